@@ -1,0 +1,1 @@
+"""The machinery that turns the sources in assets/ into the application package."""
