@@ -1,0 +1,65 @@
+"""The layers of every bottle: back, mask, front and cap, and the whole bottle with its icon."""
+
+from art.juice.bottle_shapes import BOTTLES
+from art.juice.flavours import FLAVOURS, juice
+from art.vocabulary import *
+
+FOLDER = "res/juice/decoration/3_cup"
+CANVAS = 260, 460
+NECK_FOOT = -80
+WALL = 12
+
+
+def outlines(bottle):
+    return [bottle.body, box(0, (bottle.mouth + NECK_FOOT) / 2, bottle.neck, NECK_FOOT - bottle.mouth)]
+
+
+def inner_band(bottle, colour, width):
+    """A band along the inside of the glass that runs unbroken from the body into the neck."""
+    body, neck = outlines(bottle)
+    band = without(neck, line(body, colour, width)) + without(body, line(neck, colour, width))
+    return clipped([body, neck], band)
+
+
+def back(bottle):
+    parts = outlines(bottle)
+    return without(parts, bottle.behind) + gradient(parts, pale(bottle.tint, 0.88), pale(bottle.tint, 0.7), opacity=0.9)
+
+
+def front(bottle):
+    parts = outlines(bottle)
+    rim_colour = mix(dark(bottle.tint), bottle.tint, 0.25)
+    roundness = gradient(parts, (WHITE, 0.22), (WHITE, 0.04), (WHITE, 0), (SHADOW, 0.02), (SHADOW, 0.2), across=True)
+    wall = faded(inner_band(bottle, pale(bottle.tint, 0.7), WALL), 0.85)
+    rim = without(parts, [edge(part, rim_colour, RIM * 2) for part in parts])
+    lip = shape(box(0, bottle.mouth + 2, bottle.neck + 10, 14, 7), pale(bottle.tint, 0.7), rim=3, rim_colour=rim_colour)
+    return roundness + clipped(parts, bottle.pattern) + wall + gloss(bottle.gleam, 11, 0.6) + rim + lip + bottle.front
+
+
+def cap(bottle):
+    return place(bottle.cap, y=bottle.mouth)
+
+
+def filled(bottle=BOTTLES[0], flavour=FLAVOURS[5], level=-120):
+    """A closed bottle, 260 by 460, with juice up to y `level`."""
+    drink = clipped(outlines(bottle), place(juice(flavour), y=level + 161, scale=(1, 1.4)))
+    return back(bottle) + drink + front(bottle) + cap(bottle)
+
+
+def icon(bottle):
+    colours = gradient(outlines(bottle), pale(bottle.tint, 0.6), pale(bottle.tint, 0.1))
+    return miniature(back(bottle) + colours + front(bottle) + cap(bottle), 0.235, y=6.5)
+
+
+def files():
+    for number, bottle in enumerate(BOTTLES, 1):
+        layers = {
+            f"bottle{number}_2": shadow(4, 164, 104, 15) + back(bottle),
+            f"bottle{number}_shadow": fill(outlines(bottle), WHITE),
+            f"bottle{number}_1": front(bottle),
+            f"bottle_cap{number}": cap(bottle),
+            f"bottle{number}": back(bottle) + front(bottle) + cap(bottle),
+        }
+        for name, drawing in layers.items():
+            yield picture(f"{FOLDER}/bottle{number}/{name}.png", *CANVAS, drawing)
+        yield picture(f"{FOLDER}/icon_bottle/icon_bottle{number}.png", 104, 104, icon(bottle))

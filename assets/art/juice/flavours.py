@@ -1,0 +1,72 @@
+"""The ten juices, and the liquids that fill the blender and the bottles."""
+
+from dataclasses import dataclass
+
+from art.vocabulary import *
+
+WIDTH = 280
+JUICE_HEIGHT = 230
+BASE_HEIGHT = 320
+
+
+@dataclass(frozen=True)
+class Flavour:
+    name: str
+    fruits: tuple
+    top: str
+    bottom: str
+
+
+FLAVOURS = [
+    Flavour("apple", ("apple",), "#e2ee7c", "#b4d640"),
+    Flavour("blueberry", ("blueberry",), "#a58af0", "#6d55d0"),
+    Flavour("lemon", ("lemon",), "#fff68a", "#ffe033"),
+    Flavour("orange", ("orange",), "#ffbb3d", "#ff8c1a"),
+    Flavour("raspberry", ("raspberry",), "#f7639f", "#d92a74"),
+    Flavour("strawberry", ("strawberry",), "#ffa6bd", "#ff7396"),
+    Flavour("peach_lemon", ("peach", "lemon"), "#ffd9a0", "#ff9f7d"),
+    Flavour("raspberry_apple", ("apple", "raspberry"), "#ff7f6e", "#e8343f"),
+    Flavour("pineapple_papaya", ("pineapple", "papaya"), "#ffd93d", "#ff6f3c"),
+    Flavour("banana_pear", ("banana", "pear"), "#fff2b8", "#e6dc7e"),
+]
+
+
+def wave(top, bottom, swell=3):
+    """Everything between a rippling surface and `bottom`."""
+    ripples = "".join(f"q17.5 {swell * way * 2} 35 0" for way in (-1, 1) * 4)
+    return f"M{-WIDTH / 2} {top}{ripples}V{bottom}H{-WIDTH / 2}Z"
+
+
+def juice(flavour):
+    """Drawn squat, because it is mostly seen stretched upwards in a bottle."""
+    top, bottom = 4 - JUICE_HEIGHT / 2, JUICE_HEIGHT / 2
+    body = wave(top + 7, bottom, 2)
+    depths = box(0, 0, WIDTH - 30, JUICE_HEIGHT * 1.4 - 50)
+    pulp = speckles(depths, pale(flavour.top, 0.55), 60, 2.6, 0.6, 1) + speckles(depths, flavour.bottom, 40, 2.4, 0.7, 2)
+    return (
+        fill(wave(top, 0, 2), pale(flavour.top, 0.6))
+        + gradient(body, flavour.top, flavour.bottom, flavour.bottom)
+        + place(pulp + bubbles(depths, 26, 6, 0.6, 3), scale=(1, 1 / 1.4))
+    )
+
+
+def water():
+    top, bottom = 6 - BASE_HEIGHT / 2, BASE_HEIGHT / 2
+    body = gradient(wave(top, bottom), ("#8fd8ff", 0.55), ("#45b0f5", 0.65))
+    froth = without(wave(top + 8, bottom), fill(wave(top, 0), "#e6f7ff", 0.85))
+    return body + froth + bubbles(box(0, -40, 220, 170), 20, 6, 0.85)
+
+
+def milk():
+    top, bottom = 6 - BASE_HEIGHT / 2, BASE_HEIGHT / 2
+    body = gradient(wave(top + 10, bottom), ("#fffaf0", 0.92), ("#f3e6d0", 0.88))
+    froth = strewn(box(0, top + 22, 240, 14), line(ellipse(0, 0, 4), "#e3d5bf", 1.6), 12, 16)
+    surface = without(wave(top + 10, bottom), fill(wave(top, 0), WHITE) + line(wave(top, 0), "#d9d2c8", 1.5))
+    return body + surface + froth
+
+
+def files():
+    for flavour in FLAVOURS:
+        yield picture(f"res/juice/2Blend/blender_{flavour.name}.png", WIDTH, JUICE_HEIGHT, juice(flavour))
+    for liquid in (water, milk):
+        yield picture(f"res/juice/2Blend/blender_{liquid.__name__}.png", WIDTH, BASE_HEIGHT, liquid())
