@@ -1,0 +1,53 @@
+"""The finished fries, and the carton that every box design is printed on."""
+
+from art.fries.sticks import stick
+from art.vocabulary import *
+
+BOX_OFFSET = (2, 94)
+RIM_LINE = "M-134 -136C-84 -138 -70 -108 0 -108C70 -108 84 -138 134 -136"
+CARTON = RIM_LINE + "Q142 -136 141 -126C134 -40 120 40 106 112Q103 128 86 131Q0 141 -86 131Q-103 128 -106 112" + (
+    "C-120 40 -134 -40 -141 -126Q-142 -136 -134 -136Z"
+)
+
+# Back to front: where each stick meets the rim, and how far it stands out.
+ROWS = (
+    ((-96, 128), (98, 122), (-60, 164), (64, 168), (-20, 180), (22, 186)),
+    ((-106, 84), (108, 88), (-76, 116), (80, 112), (-40, 134), (42, 140), (0, 146)),
+    ((-88, 62), (90, 60), (-56, 80), (58, 86), (-22, 96), (20, 78)),
+    ((-34, 46), (40, 44), (2, 52)),
+)
+
+
+def fries():
+    """The sticks end just behind the carton's rim, so that nothing hidden is left to eat."""
+    sticks = []
+    for row_number, row in enumerate(ROWS):
+        for x, height in row:
+            lean = x * 0.15 + (height % 7 - 3) * 1.3
+            sticks.append(place(place(stick(height + 50, 31, seed=x + height), y=25 - height / 2), x, -6, lean))
+        if row_number < 2:
+            sticks.append(masked(list(sticks), gradient(box(0, -55, 320, 110), ("#c9701a", 0), ("#c9701a", 0.5))))
+    above_rim = place(fill(RIM_LINE + "L170 -150V-320H-170V-150Z", WHITE), BOX_OFFSET[0], BOX_OFFSET[1] + 12)
+    return masked(above_rim, sticks)
+
+
+def carton(colour, *print_on_it):
+    folds = fill("M141 -140L112 -140Q104 20 82 140H141Z", dark(colour), 0.13)
+    lip = place(line(RIM_LINE, pale(colour, 0.7), 13), y=3) + place(line(RIM_LINE, dark(colour), 2, 0.35), y=10)
+    shine = gloss("M-122 -104Q-117 -56 -110 -20", 7, 0.5) + gloss("M-107 -2L-105 8", 7, 0.5)
+    return shape(CARTON, colour, print_on_it, folds, lip, shine)
+
+
+def classic_box():
+    bands = [polygon([(x * 1.3 - 15, -140), (x * 1.3 + 15, -140), (x + 11, 140), (x - 11, 140)]) for x in (-69, -23, 23, 69)]
+    badge = shape(ellipse(0, 10, 58), CREAM, rim_colour=dark(RED)) + shape(star(0, 13, 46), YELLOW, gloss("M-12 2L-3 -12", 5))
+    return carton(RED, fill(bands, WHITE, 0.95), fill("M-120 106Q0 124 120 106V150H-120Z", shade(RED, 0.06)), badge)
+
+
+def boxed_fries(fries_box=None):
+    """The whole portion around the origin, 300 wide and 430 high."""
+    return place([fries(), place(fries_box or classic_box(), *BOX_OFFSET)], y=-18)
+
+
+def files():
+    yield picture("res/frechfries/5/fries_1.png", 320, 400, fries())

@@ -1,0 +1,78 @@
+"""A potato: muddy, clean, in slices and cut into sticks."""
+
+from art.fries.sticks import RAW, heap
+from art.vocabulary import *
+
+SIZE = (177, 136)
+PIECES_SIZE = (270, 190)
+SKIN = "#e6b46c"
+MUD = "#77502f"
+OUTLINE = curve([(-82, 8), (-70, -26), (-38, -44), (-4, -50), (36, -57), (70, -40), (83, -4), (70, 34), (34, 51),
+                 (-6, 52), (-42, 56), (-71, 40)])
+CUTS = (-64, -38, 0, 40)
+
+
+def potato():
+    def eye(x, y, turn):
+        dimple = line("M-7 -1Q0 5 7 -1", dark(SKIN), 2.6, 0.75) + fill(ellipse(0, -3, 2.6, 1.8), dark(SKIN), 0.6)
+        return place(glow(0, 0, 13, 10, CRUST, 0.5) + dimple, x, y, turn)
+
+    eyes = [eye(*spot) for spot in ((-48, 14, 20), (8, 26, -8), (48, -18, -24), (-8, -14, 6), (52, 20, -40))]
+    freckles = speckles(OUTLINE, CRUST, 34, 2.2, 0.6, 3)
+    return shape(OUTLINE, SKIN, freckles, eyes, gloss("M-62 -14Q-52 -30 -26 -35"), gloss("M-12 -38L-4 -39"))
+
+
+def muddy_potato():
+    """Exactly the clean potato's silhouette, because the mud is laid over it and fades."""
+    spots = ((-54, 32, 36, 24), (44, -34, 34, 22), (28, 38, 32, 17), (-38, -26, 21, 13), (2, 2, 15, 11), (74, 12, 14, 15))
+    patches = [blob(*spot, 11, 0.24, seed) for seed, spot in enumerate(spots)]
+    clods = [shape(patch, MUD, speckles(patch, "#a57c50", 7, 2.6, 0.9), rim=1.5) for patch in patches]
+    return shape(OUTLINE, "#b78a56", speckles(OUTLINE, MUD, 60, 3, 0.8, 5), clods, rim_colour=dark(SKIN))
+
+
+def flesh(outline):
+    left, top, right, bottom = bounds(outline)
+    heart_of_it = glow((left + right) / 2, (top + bottom) / 2, (right - left) / 3, (bottom - top) / 3, "#f5dc8c", 0.7)
+    moisture = speckles(outline, WHITE, 9, 2, 0.8)
+    return shape(outline, RAW, heart_of_it, moisture, line(outline, SKIN, 7), rim=2.5, rim_colour=dark(SKIN), depth=0.3)
+
+
+def cut_face(x):
+    heights = [y for y in range(-68, 68) if contains(OUTLINE, x, y)]
+    return ellipse(x, (heights[0] + heights[-1]) / 2, len(heights) / 8, len(heights) / 2)
+
+
+def slice_of_potato(index):
+    """Counted from the left. Each slice hides the cut face of the next until that one slides away."""
+    left, right = (-100, *CUTS, 100)[index : index + 2]
+    skin = clipped(box((left + right) / 2, 0, right - left + 1, 140), potato())
+    if index < len(CUTS):
+        end = cut_face(right)
+        rounded_end = clipped(end, potato()) + line(end, dark(SKIN), 4) + line(end, RAW, 1.6)
+        skin += clipped(box(right + 20, 0, 40, 140), rounded_end)
+    return skin + (flesh(cut_face(left)) if index else "")
+
+
+def laid_out_slices(count):
+    slices = []
+    for index, size in enumerate((0.86, 0.98, 1.04, 1, 0.9)[:count]):
+        face = blob(0, 0, 46 * size, 60 * size, 8, 0.04, index)
+        thick = place(shape(face, SKIN, rim=3), -9, 5) + flesh(face) + gloss("M12 -38Q26 -30 30 -12", 4, 0.8)
+        slices.append(place(thick, index * 39 - 74, 6 - index * 2, 14))
+    return shadow(count * 19 - 96, 58, count * 19 + 14, 12, 0.22), slices
+
+
+def stick_pile(stage):
+    """Lies low on its canvas: the scene sets it down well above the middle of the plate."""
+    return place(heap(16, 34, 22, RAW, 88, 18, seed=2)[: stage * 4], y=48)
+
+
+def files():
+    yield picture("res/frechfries/1/potato1.png", *SIZE, potato())
+    yield picture("res/frechfries/1/potato2.png", *SIZE, muddy_potato())
+    for index in range(5):
+        yield picture(f"res/frechfries/2/cut_1/potato{index + 1}.png", *SIZE, slice_of_potato(index))
+        yield picture(f"res/frechfries/2/cut_1/piece_{index}.png", *PIECES_SIZE, laid_out_slices(index + 1))
+    for cuts in range(1, 5):
+        yield picture(f"res/frechfries/2/cut_2/cut2_{cuts}.png", *PIECES_SIZE, laid_out_slices(5 - cuts))
+        yield picture(f"res/frechfries/2/cut_2/potato{cuts}.png", 190, 210, stick_pile(cuts))

@@ -1,0 +1,46 @@
+"""The plates, the chopping board and the cloth."""
+
+from art.vocabulary import *
+
+
+def plate(rx, ry, colour):
+    """A china plate whose coloured, scalloped rim has a ring of dots."""
+    outline = scalloped(0, -6, rx, ry, 22, 0.04)
+    dots = [ellipse(*polar(rx * 0.87, turn * 360 / 22 + 8, 0, -6, ry / rx), rx / 36, rx / 52) for turn in range(22)]
+    well = ellipse(0, -4, rx * 0.75, ry * 0.72)
+    hollow = fill(well, shade(CHINA, 0.06)) + clipped(well, fill(ellipse(3, 4, rx * 0.73, ry * 0.7), WHITE))
+    return [
+        shadow(2, 8, rx - 10, ry - 6),
+        place(shape(outline, shade(colour)), y=7),
+        shape(outline, colour, fill(dots, WHITE, 0.9), depth=0.4),
+        hollow + edge(well, shade(colour, 0.15), 2.5),
+    ]
+
+
+def board():
+    outline = (
+        "M-258 -164H216Q254 -164 258 -126L262 -62Q264 -48 278 -46Q304 -42 304 -12Q304 20 282 22Q268 24 269 40"
+        "L273 100Q275 140 234 140H-264Q-306 140 -304 100L-296 -126Q-294 -164 -258 -164Z"
+    )
+    wood = "#f7d9a4"
+    groove = polygon([(-276, -146), (238, -146), (252, 120), (-284, 120)], 28)
+    knot = line(ellipse(-190, 70, 22, 8) + ellipse(-190, 70, 9, 3), shade(wood, 0.2), 2, 0.5)
+    face = [grain(outline, wood, 26, 0.6), knot, line(groove, CRUST, 5, 0.45), gloss("M-284 -110Q-284 -152 -240 -154", 5)]
+    slab = place(shape(outline, CRUST), y=15) + shape(outline, wood, face, rim_colour=dark(CRUST), depth=0.5)
+    hole = ellipse(281, -12, 11, 14)
+    return blurred(place(fill(outline, SHADOW, 0.28), 0, 22, scale=0.99), 3), without(hole, slab), edge(hole, dark(CRUST))
+
+
+def cloth():
+    outline = "M-150 -88Q0 -98 152 -90Q170 0 182 78Q90 94 0 86Q-90 80 -182 88Q-160 0 -150 -88Z"
+    checks = [stripes(outline, PINK, 24, turn, 0.45) for turn in (0, 90)]
+    stitches = place(line(outline, WHITE, 3, dashes="8 8"), scale=(0.93, 0.87))
+    under = place(shape(outline, PINK, rim=3), 2, 8, 1.5)
+    return under + shape(outline, "#fff8f6", checks, stitches, rim=3, rim_colour=shade(PINK, 0.25), depth=0.3)
+
+
+def files():
+    yield picture("res/frechfries/1/plate.png", 300, 170, plate(145, 72, BLUE))
+    yield picture("res/frechfries/2/board.png", 620, 340, board())
+    yield picture("res/frechfries/3/plate.png", 440, 240, plate(214, 106, MINT))
+    yield picture("res/frechfries/3/cloth.png", 380, 210, cloth())
