@@ -36,6 +36,6 @@ def files():
     again = shape(bent_arrow(22, 35, 305, width=11), GREEN, rim=1.6)
     yield picture("ui/tap/eat_btn.png", 220, 220, eat_button())
     tap = [lettering("Eat!", -20, 6, 38, RED), miniature(pointing_hand(), 0.5, 37, -38)]
-    yield picture("ui/tap/tapeat.png", 172, 120, bubble(False), tap)
+    yield picture("ui/tap/tapeat.png", 300, 210, place([bubble(False), tap], 60, -42))
     more = [place(again, 0, -16, scale=0.85), lettering("Again!", 0, 28, 26, RED)]
-    yield picture("ui/tap/eatagain.png", 172, 120, bubble(True), more)
+    yield picture("ui/tap/eatagain.png", 172, 210, place([bubble(True), more], 0, -42))

@@ -62,7 +62,7 @@ def files():
     yield picture("ui/tips/chick1.png", 96, 96, ripple(21, 5))
     yield picture("ui/tips/chick2.png", 96, 96, faded(ripple(36, 4), 0.85), ripple(21, 5))
     yield picture("ui/tips/down.png", 90, 112, down_arrow())
-    yield picture("ui/tips/arrows2.png", 150, 130, place(sign(bent_arrow(78, 32, -62, width=24)), 24, 42))
+    yield picture("ui/tips/arrows2.png", 170, 120, place(sign(bent_arrow(78, 32, -62, width=24)), 24, 42))
     yield picture("ui/tips/mix_tips2.png", 180, 180, whirl(60, 1))
     yield picture("ui/tips/xuanzhuan.png", 230, 150, whirl(88, 0.5))
     yield picture("ui/tips/choose_all.png", 728, 150, choice_bar())
