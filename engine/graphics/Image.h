@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Pixels in memory, with straight alpha and rows from the top. A plain value, usable on any thread.
+class Image {
+public:
+    Image() = default;
+    Image(int columns, int rows, Color fill = colors::transparent);
+
+    /// Decodes a PNG or JPEG file of the package or at a full path. Empty on failure, which is logged.
+    static Image load(const std::string& path);
+    /// Writes JPEG for a name ending in ".jpg" and PNG otherwise, whole or not at all.
+    [[nodiscard]] bool save(const std::string& fullPath) const;
+
+    bool isEmpty() const { return pixels.empty(); }
+    int getWidth() const { return width; }
+    int getHeight() const { return height; }
+    Size getSize() const { return {width, height}; }
+
+    Color& at(int column, int row) { return pixels[static_cast<std::size_t>(row) * width + column]; }
+    Color at(int column, int row) const { return pixels[static_cast<std::size_t>(row) * width + column]; }
+    const std::vector<Color>& getPixels() const { return pixels; }
+
+private:
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+};
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// Values kept in the writable folder from run to run. A missing or broken file gives the defaults.
+class Settings {
+public:
+    bool getBool(const std::string& key, bool fallback);
+    double getNumber(const std::string& key, double fallback);
+    std::string getText(const std::string& key, const std::string& fallback);
+
+    void setBool(const std::string& key, bool value);
+    void setNumber(const std::string& key, double value);
+    void setText(const std::string& key, const std::string& value);
+    /// Writes the values; a failure is logged.
+    bool flush();
+};
+
+Settings& settings();
+
+} // namespace engine
