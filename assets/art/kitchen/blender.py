@@ -102,6 +102,6 @@ def files():
     yield jar_picture("blender_cup0", jar_back())
     yield jar_picture("blender_cup1", jar_front())
     yield jar_picture("blender_mask", fill([JAR, MOUTH], WHITE))
-    yield picture(f"{FOLDER}/blender1_0.png", 270, 120, place(lid(), 5, -7))
+    yield picture(f"{FOLDER}/blender1_0.png", 270, 120, place(lid(), 5, -3))
     yield picture(f"{FOLDER}/blender2_1.png", 280, 240, base())
     yield picture(f"{FOLDER}/blender1_1.png", 130, 130, place(crank(), *from_corner(130, 130, 65, 130 * 0.17)))
