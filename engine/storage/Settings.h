@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/storage/Value.h"
+
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -16,6 +19,13 @@ public:
     void setText(const std::string& key, const std::string& value);
     /// Writes the values; a failure is logged.
     bool flush();
+
+private:
+    ValueMap& getValues();
+    /// A stored value of another type than the fallback's counts as missing.
+    Value get(const std::string& key, const Value& fallback);
+
+    std::optional<ValueMap> values; // read on first use
 };
 
 Settings& settings();

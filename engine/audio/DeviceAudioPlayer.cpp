@@ -1,0 +1,157 @@
+#include "engine/audio/DeviceAudioPlayer.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int bufferSamples = 1024;
+constexpr int endless = -1;
+constexpr int allChannels = -1;
+
+int toMixerVolume(double volume)
+{
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+/// The open sound card, or else a driver that plays into nothing.
+class Device {
+public:
+    Device()
+    {
+        if (open())
+            return;
+        logDebug("No sound card (%s): playing silently", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        open();
+    }
+    ~Device()
+    {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+private:
+    static bool open()
+    {
+        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) == 0;
+    }
+};
+
+/// Sounds by path, loaded on first use. One that cannot be loaded is null.
+template <class Sound, Sound* (*load)(const char*), void (*release)(Sound*)>
+class SoundCache {
+public:
+    Sound* get(const std::string& path)
+    {
+        const auto [entry, isNew] = sounds.try_emplace(path, nullptr, release);
+        if (isNew) {
+            const std::string fullPath = files::find(path);
+            entry->second.reset(fullPath.empty() ? nullptr : load(fullPath.c_str()));
+            if (!entry->second)
+                reportBrokenFile(path, fullPath.empty() ? "no such file" : Mix_GetError());
+        }
+        return entry->second.get();
+    }
+
+private:
+    std::map<std::string, std::unique_ptr<Sound, void (*)(Sound*)>> sounds;
+};
+
+class DeviceAudioPlayer final : public AudioPlayer {
+public:
+    SoundId playEffect(const std::string& path, bool loop) override
+    {
+        Mix_Chunk* effect = effects.get(path);
+        if (!effect)
+            return noSound;
+        const int channel = findFreeChannel();
+        Mix_Volume(channel, effectsVolume);
+        Mix_PlayChannel(channel, effect, loop ? endless : 0);
+        channels[channel] = {++lastId, loop};
+        return lastId;
+    }
+    void stopEffect(SoundId sound) override
+    {
+        stopChannels([sound](const Channel& channel) { return channel.sound == sound; });
+    }
+    void stopAllEffects() override { Mix_HaltChannel(allChannels); }
+    void stopLoopingEffects() override
+    {
+        stopChannels([](const Channel& channel) { return channel.loop; });
+    }
+    void preloadEffect(const std::string& path) override { effects.get(path); }
+    void setEffectsVolume(double volume) override
+    {
+        effectsVolume = toMixerVolume(volume);
+        Mix_Volume(allChannels, effectsVolume);
+    }
+
+    void playMusic(const std::string& path, bool loop) override
+    {
+        stopMusic();
+        if (Mix_Music* piece = music.get(path))
+            Mix_PlayMusic(piece, loop ? endless : 1);
+    }
+    void stopMusic() override { Mix_HaltMusic(); }
+    void pauseMusic() override { Mix_PauseMusic(); }
+    void resumeMusic() override { Mix_ResumeMusic(); }
+    void preloadMusic(const std::string& path) override { music.get(path); }
+    void setMusicVolume(double volume) override { Mix_VolumeMusic(toMixerVolume(volume)); }
+
+private:
+    /// What was last started on a channel of the mixer.
+    struct Channel {
+        SoundId sound = noSound;
+        bool loop = false;
+    };
+
+    int findFreeChannel()
+    {
+        const int count = static_cast<int>(channels.size());
+        for (int channel = 0; channel < count; ++channel)
+            if (!Mix_Playing(channel))
+                return channel;
+        channels.emplace_back();
+        Mix_AllocateChannels(count + 1);
+        return count;
+    }
+
+    template <class Predicate>
+    void stopChannels(Predicate matches)
+    {
+        for (std::size_t channel = 0; channel < channels.size(); ++channel)
+            if (matches(channels[channel]))
+                Mix_HaltChannel(static_cast<int>(channel));
+    }
+
+    Device device; // first, so that it outlives the sounds
+    SoundCache<Mix_Chunk, Mix_LoadWAV, Mix_FreeChunk> effects;
+    SoundCache<Mix_Music, Mix_LoadMUS, Mix_FreeMusic> music;
+    std::vector<Channel> channels;
+    SoundId lastId = 0;
+    int effectsVolume = MIX_MAX_VOLUME;
+};
+
+} // namespace
+
+std::unique_ptr<AudioPlayer> openDeviceAudioPlayer()
+{
+    return std::make_unique<DeviceAudioPlayer>();
+}
+
+} // namespace engine
