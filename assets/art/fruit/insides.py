@@ -86,8 +86,12 @@ def pineapple():
     return flesh("#d9952b", "#ffe158", fibres, core, around(fill(disc(6), "#d9952b"), 14, 92), peel=8)
 
 
+def papaya_seed():
+    return fill(disc(7.5), "#463038") + fill(ellipse(-2, -2.5, 2.3), WHITE, 0.7)
+
+
 def papaya():
-    seed = fill(disc(7.5), "#463038") + fill(ellipse(-2, -2.5, 2.3), WHITE, 0.7)
+    seed = papaya_seed()
     seeds = around(seed, 11, 32) + around(seed, 6, 16, 15) + seed
     hollow = fill(scalloped(0, 0, 52, 52, 5, 0.2), "#e2551f")
     return flesh("#8fbf3c", "#ffb23c", glow(0, 0, 112, 112, "#ff7433"), hollow, seeds)

@@ -50,7 +50,7 @@ def apple():
 
 
 def orange():
-    body = curve([(0, -90), (68, -70), (101, 0), (72, 72), (0, 97), (-72, 72), (-101, 0), (-68, -70)])
+    body = "M0 -90C60 -96 101 -54 101 2C101 58 56 97 0 97C-56 97 -101 58 -101 2C-101 -54 -60 -96 0 -90Z"
     pores = speckles(ellipse(14, 16, 80, 72), "#e6700f", 46, 2.6, 0.55)
     skin = shape(body, ORANGE, glow(-30, -32, 66, 62, "#ffcb5e", 0.7), pores, shine(-62, -34), depth=1.4)
     crown = leaf(-6, -74, -58, 0.95) + shape(star(-4, -72, 15, 5, 0.6), LEAF_GREEN, rim=2.5)
@@ -78,7 +78,7 @@ def peach():
 
 
 def pear():
-    body = symmetric([(0, -92), (27, -80), (42, -36), (78, 16), (86, 62), (54, 102), (0, 108)])
+    body = "M0 -92C40 -92 30 -42 58 -12C110 42 88 108 0 108C-88 108 -110 42 -58 -12C-30 -42 -40 -92 0 -92Z"
     colour = "#b9d944"
     cheeks = glow(40, 50, 56, 56, "#ffb347", 0.65) + glow(-26, 20, 50, 66, "#f1f58e", 0.7)
     freckles = speckles(ellipse(8, 48, 66, 50), "#8c8a2a", 26, 2, 0.6)
@@ -103,9 +103,9 @@ def strawberry():
 
 
 def blueberry():
-    body = curve([(0, -78), (62, -62), (92, 2), (66, 64), (0, 84), (-66, 64), (-92, 2), (-62, -62)])
-    colour = "#5a6ad8"
-    bloom = glow(-24, -24, 74, 64, "#a9c2ff", 0.7) + speckles(body, "#cfdcff", 22, 2, 0.4)
+    body = "M0 -78C54 -82 92 -46 92 2C92 52 52 84 0 84C-52 84 -92 52 -92 2C-92 -46 -54 -82 0 -78Z"
+    colour = "#5263c9"
+    bloom = glow(-24, -24, 74, 64, "#a9c2ff", 0.55) + speckles(body, "#cfdcff", 22, 2, 0.4)
     skin = shape(body, colour, bloom, gloss("M-70 -2Q-70 -18 -62 -32", 9), gloss("M-66 18V19", 8), depth=1.4)
     calyx = shape(star(0, 0, 36, 5, 0.6), "#454cae", fill(ellipse(0, 1, 15), "#2c2a6e"), rim=3)
     crown = place(calyx, -22, -46, -14, (1, 0.68))
@@ -113,10 +113,10 @@ def blueberry():
 
 
 def raspberry():
-    body = symmetric([(0, -70), (52, -62), (78, -22), (68, 34), (36, 78), (0, 92)])
+    body = symmetric([(0, -64), (52, -60), (74, -22), (62, 30), (34, 74), (0, 88)])
     colour = "#f04377"
     bead = shape(ellipse(0, 0, 20, 21), colour, gloss("M-10 -3Q-9 -9 -3 -11", 5), rim=2.8, depth=0.5)
-    rows = ((73, 2), (48, 3), (20, 4), (-12, 5), (-44, 4))
+    rows = ((74, 2), (53, 3), (25, 4), (-7, 5), (-42, 4))
     beads = [
         place(bead, offset * 32, y - offset**2 * 2.5)
         for y, count in rows
@@ -129,7 +129,7 @@ def raspberry():
 
 def pineapple():
     """Lies on its side, leaves to the left."""
-    body = "M-62 -44C-44 -92 120 -96 146 -44C158 -20 158 24 146 48C120 100 -44 96 -62 48C-72 24 -72 -20 -62 -44Z"
+    body = "M-68 2C-68 -62 -20 -84 44 -84C114 -84 156 -56 156 2C156 60 114 88 44 88C-20 88 -68 66 -68 2Z"
     colour = "#ffbd35"
     scale = polygon([(-25, 0), (0, -21), (25, 0), (0, 21)], 5)
     eye = line(scale, "#c9781c", 3) + glow(-2, -3, 15, 12, "#ffec8f") + line("M4 -5L-3 0L4 5", "#a8641e", 3)

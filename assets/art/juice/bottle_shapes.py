@@ -86,12 +86,13 @@ def bear():
 
 def sweetheart():
     body = (
-        "M0 -96C30 -156 126 -140 125 -40C125 40 100 100 62 146Q76 165 52 165H-52Q-76 165 -62 146"
-        "C-100 100 -125 40 -125 -40C-126 -140 -30 -156 0 -96Z"
+        "M0 -70C24 -152 125 -142 125 -44C125 36 70 104 0 160"
+        "C-70 104 -125 36 -125 -44C-125 -142 -24 -152 0 -70Z"
     )
-    cap = shape(heart(0, -24, 38), RED, gloss("M-22 -32Q-20 -42 -12 -41", 4)) + screw_cap(PINK, 70, 28)
+    cap = shape(heart(0, -24, 38), RED, gloss("M-22 -32Q-20 -42 -12 -41", 4)) + screw_cap(PINK, 62, 28)
     hearts = fill([heart(74, -74, 19), heart(44, -40, 11), heart(92, -30, 9)], WHITE, 0.75)
-    return Bottle(body, PINK, cap, "M-62 -102Q-104 -94 -103 -38", 54, -172, pattern=hearts)
+    foot = shape("M-18 130H18Q24 148 60 152Q72 168 52 168H-52Q-72 168 -60 152Q-24 148 -18 130Z", PINK)
+    return Bottle(body, PINK, cap, "M-66 -100Q-104 -92 -103 -38", 40, -172, foot, hearts)
 
 
 def jam_jar():
@@ -119,11 +120,11 @@ def rocket():
 
 
 def twinkle():
-    right = [(48, -74), (140, -66), (94, 34), (122, 176)]
-    body = polygon([(0, -176), *right, (0, 146), *((-x, y) for x, y in reversed(right))], 30)
+    right = [(42, -62), (142, -48), (80, 46), (112, 184)]
+    body = polygon([(0, -176), *right, (0, 122), *((-x, y) for x, y in reversed(right))], 30)
     cap = shape(star(0, -24, 34), YELLOW, gloss("M-8 -30L-3 -40", 4)) + screw_cap(PURPLE, 66, 26)
-    front = face(-52, 30) + smile(-36)
-    return Bottle(body, "#f5b81f", cap, "M-62 -52L-96 -48L-80 -12", 50, -170, front=front)
+    front = face(-40, 28) + smile(-24)
+    return Bottle(body, "#f5b81f", cap, "M-58 -40L-94 -34L-74 -2", 50, -170, front=front)
 
 
 def pineapple():

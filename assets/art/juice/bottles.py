@@ -6,7 +6,7 @@ from art.vocabulary import *
 
 FOLDER = "res/juice/decoration/3_cup"
 CANVAS = 260, 460
-NECK_FOOT = -80
+NECK_FOOT = -60
 WALL = 12
 
 

@@ -27,7 +27,7 @@ FLAVOURS = [
     Flavour("peach_lemon", ("peach", "lemon"), "#ffd9a0", "#ff9f7d"),
     Flavour("raspberry_apple", ("apple", "raspberry"), "#ff7f6e", "#e8343f"),
     Flavour("pineapple_papaya", ("pineapple", "papaya"), "#ffd93d", "#ff6f3c"),
-    Flavour("banana_pear", ("banana", "pear"), "#fff2b8", "#e6dc7e"),
+    Flavour("banana_pear", ("banana", "pear"), "#fff6cf", "#ffe296"),
 ]
 
 

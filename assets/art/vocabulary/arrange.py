@@ -45,7 +45,10 @@ def faded(drawing, opacity):
 
 def clipped(outline, drawing):
     """The part of the drawing inside the outline, or inside any of a list of outlines."""
-    parts = "".join(f'<path d="{part}"/>' for part in as_list(outline))
+    outlines = as_list(outline)
+    parts = "".join(f'<path d="{part}"/>' for part in outlines)
+    if len(outlines) > 1:  # In a clip path, overlapping outlines that run opposite ways would cancel out.
+        return _through_mask(f'<g fill="#fff">{parts}</g>', drawing)
     definition, link = define("clipPath", "", parts)
     return f'{definition}<g clip-path="{link}">{join(drawing)}</g>'
 

@@ -1,0 +1,47 @@
+"""The fruits on the chopping board, and their bits in the blender."""
+
+from art.fruit.whole import FRUITS
+from art.kitchen.chopping import FACE_RADIUS, Choppable, piece_pictures
+from art.vocabulary import *
+
+# The x of each cut, and how wide its face is beside its height. The gaps that open are narrow, so a tall
+# fruit is seen more from the side in order that its core shows in them.
+CUTS = {
+    "apple": ((62, 22), 0.32),
+    "blueberry": ((24,), 0.42),
+    "lemon": ((68, 28, -14), 0.36),
+    "orange": ((60, 18), 0.32),
+    "raspberry": ((20,), 0.42),
+    "strawberry": ((14,), 0.4),
+    "peach": ((60, 16), 0.32),
+    "pineapple": ((116, 70, 24, -22), 0.34),
+    "papaya": ((96, 46, -6), 0.36),
+    "banana": ((84, 38, -8, -54), 0.6),
+    "pear": ((52, 20), 0.3),
+}
+CRUSHED_CANVAS = 280, 150
+
+
+def choppable(name):
+    fruit, (cuts, openness) = FRUITS[name], CUTS[name]
+    return Choppable(name, fruit.whole(), fruit.outline, miniature(fruit.face, FACE_RADIUS / 100), cuts, openness)
+
+
+def chunk(fruit):
+    """A wedge of flesh with its peel, within 22 points of the origin."""
+    wedge = "M0 -8L-66 -75A100 100 0 0 1 66 -75Z"
+    return miniature(clipped(wedge, fruit.face) + edge(wedge, dark(fruit.colour), 2.5), 0.3, y=17)
+
+
+def crushed(fruit, seed):
+    """Runs past like a conveyor belt, so nothing may cross the left or the right edge."""
+    area = box(0, 0, CRUSHED_CANVAS[0] - 44, CRUSHED_CANVAS[1] - 44)
+    pulp = speckles(area, fruit.colour, 44, 4.5, 0.85, seed)
+    return pulp + strewn(area, chunk(fruit), 20, 30, seed, sizes=(0.5, 1))
+
+
+def files():
+    for seed, (name, fruit) in enumerate(FRUITS.items()):
+        yield from piece_pictures("res/juice/1cut", choppable(name))
+        yield picture(f"res/juice/2Blend/crashed_{name}.png", *CRUSHED_CANVAS, crushed(fruit, seed))
+        yield picture(f"particle/lz/{name}0.png", 48, 48, chunk(fruit))
