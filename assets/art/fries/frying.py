@@ -9,7 +9,7 @@ PAN_SIZE = (560, 320)
 COLANDER_SIZE = (360, 220)
 PAN_X = -12
 PAN_OPENING = ellipse(0, -52, 196, 86)
-OIL = "#f6b93b"
+OIL = "#f9d468"
 OIL_SURFACE = ellipse(0, -26, 190, 80)
 BASKET_OPENING = ellipse(-62, -6, 100, 44)
 STAGES = ((RAW, YELLOW), (GOLDEN, GREEN), (BURNT, RED))
@@ -35,7 +35,7 @@ def in_pan(*drawings):
 
 def oil():
     sheen = gloss("M-150 -52Q-110 -88 -40 -92", 6, 0.55) + gloss("M70 14Q110 8 134 -6", 4, 0.4)
-    light_on_it = glow(-20, -36, 160, 58, "#ffe58a", 0.8)
+    light_on_it = glow(-20, -36, 160, 58, "#fff3b8", 0.8)
     return shape(OIL_SURFACE, OIL, light_on_it, sheen, rim=3, rim_colour="#d58a1f", depth=0)
 
 
@@ -57,7 +57,7 @@ def smoke():
         curl = line(f"M{x - 14} {40 - height}q0 -16 16 -14q14 4 6 16", WHITE, 4, 0.6)
         return shape(puffs, "#a7a1ac", curl, rim=1.5, rim_colour="#77707e")
 
-    return faded([plume(-96, 110, 46), plume(98, 120, 48), plume(0, 150, 60)], 0.88)
+    return faded([plume(-100, 90, 44), plume(100, 98, 46), plume(0, 116, 52)], 0.88)
 
 
 def colander():
@@ -113,8 +113,8 @@ def files():
         yield picture(f"ui/fry_progress/potato{index + 1}.png", 70, 70, stage_badge(colour, zone))
     yield picture(f"{folder}/colander.png", *COLANDER_SIZE, colander())
     yield picture(f"{folder}/colander_2.png", *COLANDER_SIZE, near_side(colander(), BASKET_OPENING, 4))
-    yield picture(f"{folder}/colanderpotato.png", *COLANDER_SIZE, place(heap(16, 50, 26, GOLDEN, 88, 19, 5), -62, -4))
-    yield picture(f"{folder}/colander_potato.png", 124, 104, place(heap(11, 18, 20, RAW, 80, 17, 1), y=4))
+    yield picture(f"{folder}/colanderpotato.png", *COLANDER_SIZE, place(heap(24, 56, 28, GOLDEN, 88, 19, 5), -62, -4))
+    yield picture(f"{folder}/colander_potato.png", 124, 104, place(heap(14, 18, 20, RAW, 80, 17, 1), y=4))
     yield picture("res/frechfries/2/smoke.png", 320, 340, smoke())
     yield picture("ui/fry_progress/progress_d.png", 500, 40, bar(filled=False))
     yield picture("ui/fry_progress/progress_u.png", 500, 40, bar(filled=True))

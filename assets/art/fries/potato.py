@@ -24,10 +24,12 @@ def potato():
 
 def muddy_potato():
     """Exactly the clean potato's silhouette, because the mud is laid over it and fades."""
-    spots = ((-54, 32, 36, 24), (44, -34, 34, 22), (28, 38, 32, 17), (-38, -26, 21, 13), (2, 2, 15, 11), (74, 12, 14, 15))
-    patches = [blob(*spot, 11, 0.24, seed) for seed, spot in enumerate(spots)]
-    clods = [shape(patch, MUD, speckles(patch, "#a57c50", 7, 2.6, 0.9), rim=1.5) for patch in patches]
-    return shape(OUTLINE, "#b78a56", speckles(OUTLINE, MUD, 60, 3, 0.8, 5), clods, rim_colour=dark(SKIN))
+    caked = "M-90 6C-66 -4 -62 24 -40 22C-22 20 -22 38 -2 34C20 28 26 44 42 30C56 16 70 24 90 4V70H-90Z"
+    splash = "M6 -60C2 -40 20 -42 22 -30C22 -12 38 -12 39 -28C42 -36 50 -32 52 -20C56 -6 68 -10 68 -24L90 -30V-60Z"
+    smears = [blurred(fill(blob(*spot, 9, 0.25), MUD, 0.5), 4) for spot in ((-40, -24, 30, 14), (14, 8, 34, 13))]
+    mud = [fill(patch, MUD, 0.88) + speckles(patch, "#a57c50", 22, 2.4) for patch in (caked, splash)]
+    grit = speckles(OUTLINE, MUD, 46, 2.2, 0.8, 5)
+    return potato() + clipped(OUTLINE, [fill(OUTLINE, "#96703f", 0.42), smears, grit, mud]) + edge(OUTLINE, dark(SKIN))
 
 
 def flesh(outline):

@@ -10,7 +10,7 @@ BURNT = "#8a5028"
 
 # For each stage: the rim, the browning at the tips, and the specks.
 TONES = {
-    RAW: ("#c2a152", "#f0d68a", "#fffbe8"),
+    RAW: ("#ab8538", "#f0d68a", "#fffbe8"),
     GOLDEN: ("#b36a14", "#ee8a1c", "#fffaf0"),
     BURNT: ("#3f2116", "#3a2018", "#44261a"),
 }
