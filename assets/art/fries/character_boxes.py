@@ -21,19 +21,20 @@ def open_mouth(y, width, *teeth):
 
 
 def tiger():
-    ear = shape(ellipse(124, -116, 35, 31), ORANGE, fill(ellipse(132, -122, 18, 15), CREAM))
-    bands = fill([f"M140 {y - 14}Q96 {y - 12} {76 - y / 8} {y + 4}Q100 {y + 14} 140 {y + 12}Z" for y in (-66, -22, 76)], BROWN)
+    ear = shape(ellipse(120, -114, 36, 33), ORANGE, fill(ellipse(118, -110, 20, 18), CREAM))
+    bands = fill([f"M140 {y - 14}Q96 {y - 12} {76 - y / 8} {y + 4}Q100 {y + 14} 140 {y + 12}Z" for y in (-54, -14, 80)], BROWN)
     brow = fill(["M-36 -84Q0 -98 36 -84Q0 -76 -36 -84Z", "M-24 -62Q0 -74 24 -62Q0 -54 -24 -62Z"], BROWN)
     snout = fill([ellipse(-26, 46, 42, 38), ellipse(26, 46, 42, 38)], CREAM) + place(muzzle(0, RED), y=26, scale=2.8)
     whiskers = line("M48 40l42 -8M50 54l38 6", INK, 3)
-    return both_sides(ear) + carton(ORANGE, both_sides(bands), brow, snout, both_sides(whiskers), eyes(-16))
+    return carton(ORANGE, both_sides(bands), brow, snout, both_sides(whiskers), eyes(-16)) + both_sides(ear)
 
 
 def panda():
     patch = place(fill(ellipse(0, 0, 30, 40), SLATE), 52, -16, -28)
     paw = shape(ellipse(66, 122, 34, 32), SLATE, fill(ellipse(66, 120, 14, 11), PINK))
     features = [both_sides(patch + paw), wide_eyes(-20, 49, 16), place(muzzle(0, INK), y=26, scale=2.8), cheeks(44, 76, 19)]
-    return both_sides(shape(ellipse(124, -114, 37, 33), SLATE)) + carton("#f6f4fb", features)
+    ear = shape(ellipse(120, -113, 38, 34), SLATE, fill(ellipse(118, -110, 19, 17), light(SLATE, 0.2)))
+    return carton("#f6f4fb", features) + both_sides(ear)
 
 
 def piglet():
@@ -47,11 +48,11 @@ def frog():
     belly = fill(ellipse(0, 150, 100, 64), pale(YELLOW, 0.45))
     nostrils = both_sides(fill(ellipse(12, -14, 4, 5), dark(GREEN)))
     body = carton(GREEN, freckles, belly, nostrils, cheeks(4, 90, 20), open_mouth(12, 66))
-    return body + both_sides(shape(ellipse(98, -98, 48), GREEN)) + join(wide_eyes(-98, 98, 33))
+    return body + both_sides(shape(ellipse(102, -99, 48), GREEN)) + join(wide_eyes(-99, 102, 33))
 
 
 def chick():
-    wing = shape("M112 -44C146 -66 166 -48 156 -32C168 -22 162 -6 150 -4C154 18 126 34 104 24Z", YELLOW)
+    wing = shape("M112 -44C146 -66 164 -48 153 -32C165 -22 160 -6 148 -4C154 18 126 34 104 24Z", YELLOW)
     shell = polygon([(x, 58 if x % 56 else 86) for x in range(-140, 141, 28)] + [(140, 160), (-140, 160)], 4)
     beak = shape(polygon([(-26, -4), (0, -22), (26, -4), (0, 24)], 7), ORANGE, line("M-24 -3Q0 6 24 -3", dark(ORANGE)))
     egg = shape(shell, "#fffaf0", speckles(shell, BLUE, 22, 6, 0.6))

@@ -2,6 +2,7 @@
 
 from art.fries import garnishes
 from art.fruit.whole import FRUITS
+from art.sauces.ingredients import basil_sprig, corn_cob, olives, tomato
 from art.vocabulary import *
 
 SIZE = (190, 120)
@@ -56,37 +57,37 @@ def chunky(colour, chunk):
 
 
 def fruit(name):
-    return lambda: miniature(FRUITS[name], 0.3)
+    return miniature(FRUITS[name].whole(), 0.3)
 
 
 # How it is served, its colour, its second colour, and what lies on it.
 DIPS = {
-    "ketchup": (piped, "#e5352b", None, garnishes.tomato),
-    "mayonnaise": (piped, "#fff2c4", None, garnishes.egg),
-    "guacamole": (chunky, "#a6cc52", RED, garnishes.avocado),
-    "cheese": (rippled, "#ffb92e", "#ffe38a", garnishes.cheese),
-    "tzatziki": (flecked, "#f5fbef", GREEN, garnishes.cucumber),
-    "salsa": (chunky, "#e8502e", GREEN, garnishes.chilli),
-    "honey mustard": (drizzled, "#e9b820", "#b9700f", garnishes.honeycomb),
-    "pesto": (flecked, "#7fb63f", "#2f6f2c", garnishes.basil),
-    "beetroot": (rippled, "#d6428a", "#ffe3ee", garnishes.beetroot),
-    "garlic": (flecked, "#fdf0d5", CRUST, garnishes.garlic),
-    "chocolate": (piped, "#83492a", None, garnishes.chocolate),
-    "pea and mint": (rippled, "#9bdc78", WHITE, garnishes.pea_pod),
+    "ketchup": (piped, "#e5352b", None, miniature(tomato(), 0.8)),
+    "mayonnaise": (piped, "#fff2c4", None, garnishes.egg()),
+    "guacamole": (chunky, "#a6cc52", RED, garnishes.avocado()),
+    "cheese": (rippled, "#ffb92e", "#ffe38a", garnishes.cheese()),
+    "tzatziki": (flecked, "#f5fbef", GREEN, garnishes.cucumber()),
+    "salsa": (chunky, "#e8502e", GREEN, garnishes.chilli()),
+    "honey mustard": (drizzled, "#e9b820", "#b9700f", garnishes.honeycomb()),
+    "pesto": (flecked, "#7fb63f", "#2f6f2c", miniature(basil_sprig(), 0.8)),
+    "beetroot": (rippled, "#d6428a", "#ffe3ee", garnishes.beetroot()),
+    "garlic": (flecked, "#fdf0d5", CRUST, garnishes.garlic()),
+    "chocolate": (piped, "#83492a", None, garnishes.chocolate()),
+    "pea and mint": (rippled, "#9bdc78", WHITE, garnishes.pea_pod()),
     "strawberry yoghurt": (piped, "#ffb3c8", None, fruit("strawberry")),
-    "mushroom": (chunky, "#d6b892", "#94603c", garnishes.mushroom),
-    "carrot": (flecked, "#ff9f45", "#4f9a3c", garnishes.carrot),
+    "mushroom": (chunky, "#d6b892", "#94603c", garnishes.mushroom()),
+    "carrot": (flecked, "#ff9f45", "#4f9a3c", garnishes.carrot()),
     "blueberry yoghurt": (rippled, "#c3a3ee", "#6a48b5", fruit("blueberry")),
-    "peanut": (drizzled, "#cf8f48", BROWN, garnishes.peanut),
-    "sweetcorn relish": (chunky, "#ffd95a", RED, garnishes.sweetcorn),
-    "hummus": (drizzled, "#ecd3a0", "#d9582e", garnishes.olives),
+    "peanut": (drizzled, "#cf8f48", BROWN, garnishes.peanut()),
+    "sweetcorn relish": (chunky, "#ffd95a", RED, miniature(corn_cob(), 0.76, turn=16)),
+    "hummus": (drizzled, "#ecd3a0", "#d9582e", olives()),
     "sweet and sour": (drizzled, "#f4692c", "#ffd98a", fruit("pineapple")),
 }
 
 
 def dip(serving, colour, second_colour, garnish):
     """Only what shows above the saucer's near rim, so that all of it can be eaten."""
-    return clipped(ABOVE_THE_RIM, [serving(colour, second_colour), place(garnish(), 36, -22, 10, 0.95)])
+    return clipped(ABOVE_THE_RIM, [serving(colour, second_colour), place(garnish, 36, -22, 10, 0.95)])
 
 
 def files():
@@ -95,4 +96,4 @@ def files():
     for number, (serving, colour, second_colour, garnish) in enumerate(DIPS.values(), 1):
         yield picture(f"res/dec/sauce/{number}.png", *SIZE, dip(serving, colour, second_colour, garnish))
         served = miniature([saucer(), clipped(ABOVE_THE_RIM, serving(colour, second_colour))], 0.56, y=14)
-        yield picture(f"res/dec/icon/sauce/{number}.png", 104, 104, served, place(garnish(), 22, -18, 10, 0.78))
+        yield picture(f"res/dec/icon/sauce/{number}.png", 104, 104, served, place(garnish, 22, -18, 10, 0.78))

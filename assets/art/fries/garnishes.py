@@ -1,6 +1,7 @@
 """The little things that lie on a dip and tell what it is made of, each about 60 points across."""
 
 from art.motifs.faces import both_sides
+from art.sauces.ingredients import basil_sprig
 from art.vocabulary import *
 
 HERB = "#4fae45"
@@ -8,11 +9,6 @@ HERB = "#4fae45"
 
 def morsel(outline, colour, *texture):
     return shape(outline, colour, *texture, rim=2.5)
-
-
-def tomato():
-    body = symmetric([(0, -20), (18, -22), (29, -2), (21, 19), (0, 25)])
-    return morsel(body, RED, gloss("M-20 -2q1 -8 7 -11", 4)) + place(morsel(star(0, 0, 17, waist=0.35), HERB), y=-20, scale=(1, 0.65))
 
 
 def egg():
@@ -40,11 +36,6 @@ def cucumber():
     return morsel(ellipse(0, 0, 26), "#3f9a45", fill(ellipse(0, 0, 21), "#e6f7c6"), fill(ellipse(0, 0, 16), "#b9e392"), seeds)
 
 
-def basil():
-    leaf = morsel("M0 0C-22 -12 -16 -36 0 -46C16 -36 22 -12 0 0Z", HERB, line("M0 -2V-36M0 -12l-8 -9M0 -20l8 -8", pale(HERB), 1.8))
-    return [place(leaf, 0, 16, turn, scale) for turn, scale in ((-62, 0.85), (60, 0.85), (0, 1))]
-
-
 def garlic():
     bulb = "M-5 -31H5C6 -14 28 -12 28 8C28 30 -28 30 -28 8C-28 -12 -6 -14 -5 -31Z"
     return morsel(bulb, "#fbf4ee", both_sides(line("M2 -18C14 -2 18 12 8 24", PURPLE, 2, 0.6)))
@@ -62,12 +53,12 @@ def pea_pod():
 
 def carrot():
     root = morsel("M-13 -14C-10 -24 10 -24 13 -14C12 6 6 24 0 32C-6 24 -12 6 -13 -14Z", ORANGE, line("M-12 -6h10M12 4h-9M-8 14h7", dark(ORANGE), 1.8))
-    return place([place(basil(), y=-27, scale=0.42), root], turn=38)
+    return place([miniature(basil_sprig(), 0.36, y=-27), root], turn=38)
 
 
 def beetroot():
     root = morsel("M0 -16C30 -16 28 16 6 22L0 33L-6 22C-28 16 -30 -16 0 -16Z", "#9c2a68", gloss("M-14 0q1 -7 8 -9", 3.5))
-    return [place(basil(), y=-21, scale=0.5), root]
+    return [miniature(basil_sprig(), 0.44, y=-23), root]
 
 
 def honeycomb():
@@ -85,14 +76,3 @@ def chocolate():
 def peanut():
     shell = symmetric([(0, -33), (14, -26), (15, -11), (11, 0), (17, 14), (13, 29), (0, 33)])
     return place(morsel(shell, "#f2d29a", pattern(shell, line("M0 -2v4", CRUST, 2), 9)), turn=48)
-
-
-def sweetcorn():
-    cob = symmetric([(0, -34), (11, -26), (15, 0), (11, 26), (0, 30)])
-    husk = morsel("M0 33C-2 14 8 0 24 -8C20 10 22 30 0 33Z", HERB)
-    return place([morsel(cob, YELLOW, pattern(cob, line(ellipse(0, 0, 4), CRUST, 1.2), 8)), both_sides(husk)], turn=24)
-
-
-def olives():
-    olive = morsel(ellipse(0, 0, 15, 20), "#9aab3a", fill(ellipse(0, -12, 6.5, 5), RED), gloss("M-8 -2q-1 6 2 11", 3))
-    return place(olive, -14, 2, -30) + place(olive, 14, 6, 36)

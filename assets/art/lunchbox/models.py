@@ -39,8 +39,8 @@ def fair_weather():
 
 
 def stalk_and_leaf(_):
-    leaf = shape("M6 -166C20 -204 76 -212 122 -198C104 -166 50 -150 6 -166Z", GREEN, line("M16 -169Q60 -192 104 -194", dark(GREEN), 2.5))
-    return shape(ribbon([(0, -150), (-4, -178), (-16, -196)], [16, 16, 21]), BROWN) + leaf
+    leaf = shape("M4 -154C8 -200 60 -212 128 -203C110 -160 50 -140 4 -154Z", GREEN, line("M12 -160Q54 -190 106 -196", dark(GREEN), 2.5))
+    return shape(ribbon([(0, -140), (-4, -174), (-16, -196)], [16, 16, 21]), BROWN) + leaf
 
 
 def caterpillar():
@@ -49,10 +49,10 @@ def caterpillar():
         return feet + shape(ellipse(x, y, 36, 38), colour, fill(ellipse(x - 8, y - 16, 8), WHITE, 0.6))
 
     spine = ((-170, -4), (-124, -20), (-76, -36), (-26, -22), (22, 0), (70, -6))
-    body = [segment(x, y, (GREEN, "#b5de4e")[index % 2]) for index, (x, y) in enumerate(spine)]
+    body = [segment(x, y, (GREEN, MINT, YELLOW)[index % 3]) for index, (x, y) in enumerate(spine)]
     feelers = both_sides(line("M16 -44Q18 -66 34 -76", BROWN, 5) + shape(ellipse(36, -78, 9), PURPLE, rim=2.5))
-    head = feelers + shape(blob(0, 0, 56, 52, 8, 0.02), ORANGE, face(0, 2, 2), gloss("M-40 -20q6 -16 22 -21"))
-    return decals(([body, place(head, 134, -42, 8)], 1, 0, 0, 0), (animals.ladybird(), 0.6, -150, -108, 40))
+    head = feelers + shape(blob(0, 0, 56, 52, 8, 0.02), "#b5de4e", face(0, 2, 2), gloss("M-40 -20q6 -16 22 -21"))
+    return decals(([body, place(head, 134, -42, 8)], 1, 0, 0, 0), (animals.ladybird(), 0.62, -150, -104, 40))
 
 
 def pair_of_leaves(_):
@@ -96,12 +96,12 @@ def outer_space():
 MODELS = (
     Model(
         box(0, -37, 520, 312, 66), side_latches, fair_weather, BLUE,
-        (((2, -36), (0, 90, 180, 270)), ((-8, -32), (0, 180, 270)), ((12, -18), (82, 180, 274))),
+        (((2, -36), (0, 90, 180, 270)), ((-8, -32), (0, 180, 270)), ((12, -24), (84, 180, 272))),
     ),
     Model(
-        symmetric([(0, -166), (0, -166), (60, -184), (150, -190), (232, -152), (268, -64), (252, 34), (196, 102), (100, 120), (0, 112)]),
+        symmetric([(0, -150), (0, -150), (70, -168), (156, -184), (232, -150), (268, -64), (252, 34), (196, 102), (100, 120), (0, 112)]),
         stalk_and_leaf, caterpillar, RED,
-        (((16, -26), (0, 90, 184, 288)), ((-4, -56), (0, 178, 272)), ((6, -34), (96, 180, 290))),
+        (((16, -22), (0, 90, 184, 284)), ((-4, -56), (0, 178, 272)), ((6, -34), (96, 180, 290))),
     ),
     Model(
         scalloped(0, -38, 274, 166, 12, 0.11), pair_of_leaves, garden, PINK,
@@ -110,7 +110,7 @@ MODELS = (
     Model(
         symmetric([(0, -186), (110, -180), (206, -144), (254, -70), (270, 10), (232, 84), (124, 116), (0, 120)]),
         ears, cat_face, ORANGE,
-        (((2, -46), (0, 90, 180, 270)), ((-8, -42), (0, 180, 270)), ((6, 6), (58, 180, 304))),
+        (((2, -46), (0, 90, 180, 270)), ((-8, -42), (0, 180, 270)), ((8, 12), (54, 180, 306))),
     ),
     Model(
         polygon([(-176, -194), (176, -194), (270, -108), (270, 42), (190, 119), (-190, 119), (-270, 42), (-270, -108)], 22),
