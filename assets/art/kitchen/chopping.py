@@ -25,7 +25,7 @@ class Choppable:
 
     `face` is the inside of the food, drawn as a round slice of FACE_RADIUS around the origin; it is
     squeezed to fit each cut. `cuts` are the x of one to four cuts, and `openness` is the width of
-    a cut face as a share of its height.
+    a cut face as a share of its height. `ground` is a shadow that stays behind with the last piece.
     """
 
     name: str
@@ -34,6 +34,7 @@ class Choppable:
     face: str
     cuts: tuple
     openness: float = 0.42
+    ground: str = ""
 
     def cuts_in_order(self):
         return sorted(self.cuts, reverse=True)
@@ -52,7 +53,7 @@ def pieces(food):
         piece = food.drawing
         if right is not None:
             piece = clipped(_beside(food, right, -1, _OVERLAP), piece) + _cut_face(food, right)
-        yield piece if left is None else clipped(_beside(food, left, 1), piece)
+        yield food.ground + piece if left is None else clipped(_beside(food, left, 1), piece)
 
 
 def piece_pictures(folder, food):
