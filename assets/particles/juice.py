@@ -1,9 +1,6 @@
 """Fruit that tumbles into the blender, and juice that runs from the jug into the bottle."""
 
-from art.vocabulary import *
 from particles.description import particles
-
-DROP = "particle/juice_drop.png"
 
 
 def files():
@@ -23,20 +20,20 @@ def files():
         fadeIn=0.1,
         fadeOut=0.15,
     )
-    yield picture(DROP, 32, 32, fill(ellipse(0, 0, 13), WHITE))
     # The scene mirrors the stream. The drag makes it bend down into the bottle's neck.
     yield particles(
         "particle/pourJuiceRight.plist",
-        picture=DROP,
+        picture="particle/lz/drop_peach_lemon.png",
         rate=220,
         life=(0.8, 0.08),
         x=(0, 1.5),
+        y=-20,
         angle=180,
-        speed=(290, 16),
-        drag=7,
-        gravityY=-3200,
+        speed=(370, 16),
+        drag=9,
+        gravityY=-4000,
         startSize=(24, 3),
         endSize=(17, 3),
-        colors=["#ffd9a8", "#ffe4bf"],
+        colors=["#ffffff", "#fff8f0"],
         fadeOut=0.3,
     )

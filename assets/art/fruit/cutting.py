@@ -8,23 +8,27 @@ from art.vocabulary import *
 # fruit is seen more from the side in order that its core shows in them.
 CUTS = {
     "apple": ((62, 22), 0.32),
-    "blueberry": ((24,), 0.42),
-    "lemon": ((68, 28, -14), 0.36),
+    "blueberry": ((30,), 0.42),
+    "lemon": ((52, -4), 0.36),
     "orange": ((60, 18), 0.32),
-    "raspberry": ((20,), 0.42),
-    "strawberry": ((14,), 0.4),
+    "raspberry": ((14,), 0.46),
+    "strawberry": ((46, 4), 0.38),
     "peach": ((60, 16), 0.32),
-    "pineapple": ((116, 70, 24, -22), 0.34),
-    "papaya": ((96, 46, -6), 0.36),
-    "banana": ((84, 38, -8, -54), 0.6),
+    "pineapple": ((110, 56, 2), 0.32),
+    "papaya": ((84, 16), 0.32),
+    "banana": ((72, 14, -44), 0.6),
     "pear": ((52, 20), 0.3),
 }
+LAID_DOWN = {"raspberry", "strawberry"}  # Upright, their leaves would be in the knife's way.
 CRUSHED_CANVAS = 280, 150
 
 
 def choppable(name):
     fruit, (cuts, openness) = FRUITS[name], CUTS[name]
-    return Choppable(name, fruit.whole(), fruit.outline, miniature(fruit.face, FACE_RADIUS / 100), cuts, openness)
+    drawing, body = fruit.whole(), fruit.outline
+    if name in LAID_DOWN:  # Swapping x and y keeps the light at the upper left.
+        drawing, body = place(drawing, turn=-90, flip=True), polygon([(y, x) for x, y in trace(body)[0]])
+    return Choppable(name, drawing, body, miniature(fruit.face, FACE_RADIUS / 100), cuts, openness)
 
 
 def chunk(fruit):

@@ -64,8 +64,8 @@ def peach():
 
 def strawberry():
     vein = fill("M-5 0Q-2 -34 0 -58Q2 -34 5 0Z", "#ffe9e4", 0.9)
-    middle = glow(0, 0, 78, 78, "#ffc9c4") + around(vein, 12, 26) + fill(blob(0, 0, 25, 28), "#fff1ea")
-    return flesh("#f0333f", "#ff6a6c", middle)
+    middle = glow(0, 0, 104, 104, "#ffe0d8") + around(vein, 12, 26) + fill(blob(0, 0, 25, 28), "#fff1ea")
+    return flesh("#f0333f", "#ff9490", middle)
 
 
 def blueberry():
@@ -75,15 +75,15 @@ def blueberry():
 
 
 def raspberry():
-    bead = shape(ellipse(0, 0, 22, 24), "#ff6f93", fill(ellipse(0, 3, 4, 7), "#ffe3b8"), rim=2.5, rim_colour="#c9245a")
-    hollow = fill(scalloped(0, 0, 50, 50, 10), "#ffb3c4") + glow(3, 4, 38, 38, "#b81f50", 0.8)
+    bead = shape(ellipse(0, 0, 22, 24), "#ff9fb8", fill(ellipse(0, 3, 4, 7), "#ffe3b8"), rim=2.5, rim_colour="#c9245a")
+    hollow = fill(scalloped(0, 0, 50, 50, 10), "#ffe0e6") + glow(3, 4, 38, 38, "#b81f50", 0.8)
     return flesh("#e83368", "#f04a79", around(bead, 10, 70), hollow, peel=4)
 
 
 def pineapple():
     fibres = around(line("M0 0V-40", "#f5bb24", 3, 0.7), 20, 42) + around(line("M0 0V-24", "#fff6bd", 3.5), 20, 50, 9)
     core = fill(disc(29), "#fff3b0") + line(disc(29), "#f5c63a", 3)
-    return flesh("#d9952b", "#ffe158", fibres, core, around(fill(disc(6), "#d9952b"), 14, 92), peel=8)
+    return flesh("#d9952b", "#ffec85", fibres, core, around(fill(disc(6), "#d9952b"), 14, 92), peel=8)
 
 
 def papaya_seed():

@@ -1,7 +1,7 @@
 """The twenty fruits that can go into the lunch box. They get eaten, so none casts a shadow."""
 
 from art.fruit import insides
-from art.fruit.whole import FRUITS, LEAF_GREEN, leaf
+from art.fruit.whole import FRUITS, LEAF_GREEN, in_rows, leaf
 from art.vocabulary import *
 
 CANVAS = 180, 150
@@ -24,7 +24,7 @@ def heap(name, scale, *spots):
 
 
 def strawberries():
-    return heap("strawberry", 0.52, (36, -10, 22), (-34, 10, -16)) + cut("strawberry", 38, 40, 0.27)
+    return heap("strawberry", 0.6, (32, -2, -16), (-32, 7, 14))
 
 
 def blueberries():
@@ -39,8 +39,8 @@ def raspberries():
 
 
 def bananas():
-    hang = ((-22, 0.5), (0, 0.52), (22, 0.5))
-    return join(place(miniature(FRUITS["banana"].whole(), size, 134 * size, 78 * size), -62, -38, turn) for turn, size in hang)
+    hanging = whole("banana", 68, 40, 0.51)
+    return join(place(hanging, -62, -38, turn) for turn in (-22, 0, 22))
 
 
 def pineapple():
@@ -67,10 +67,9 @@ def watermelon():
 
 def grapes():
     grape = shape(ellipse(0, 0, 19, 20), "#9b62d9", gloss("M-10 -2Q-9 -9 -3 -11", 4.5), rim=2.8, depth=0.5)
-    rows = ((62, 1), (38, 2), (12, 3), (-16, 4), (-40, 3))
-    bunch = [place(grape, (i - (count - 1) / 2) * 30, y) for y, count in rows for i in range(count)]
-    stalk = shape(ribbon([(0, -50), (2, -68), (12, -80)], 8), "#96603a", rim=2.5)
-    return place(stalk + leaf(0, -58, 84, 0.8) + join(bunch), 2, 6, -52, 0.98) + leaf(-44, -34, -150, 0.55)
+    bunch = [place(grape, step * 30, y) for step, y in in_rows((62, 1), (38, 2), (12, 3), (-16, 4), (-40, 3))]
+    stalk = shape(ribbon([(0, -50), (1, -72), (10, -86)], 8), "#96603a", rim=2.5)
+    return place(stalk + leaf(0, -60, -84, 0.75) + join(bunch), 4, 4, -58)
 
 
 def cherries():
@@ -78,7 +77,8 @@ def cherries():
     cherry = shape(outline, "#e0263f", gloss("M-28 2Q-30 -14 -18 -21", 7), line("M-9 -19Q0 -13 9 -19", dark(RED), 2.5))
     courses = ([(-42, 10), (-26, -32), (4, -62)], [(42, 14), (28, -28), (4, -62)])
     stalks = shape([ribbon(course, 5) for course in courses], LEAF_GREEN, rim=2.2)
-    return place(cherry, -43, 28, 6) + place(cherry, 43, 32, -6) + stalks + leaf(4, -58, 104, 0.85) + leaf(2, -58, -104, 0.65)
+    leaves = leaf(4, -58, 104, 0.85) + leaf(2, -58, -104, 0.65)
+    return place(cherry, -43, 28, 6) + place(cherry, 43, 32, -6) + stalks + leaves
 
 
 def kiwi():
@@ -89,11 +89,12 @@ def kiwi():
 
 def mango():
     outline = "M-28 -58C18 -72 44 -30 30 14C20 48 -24 70 -58 62C-74 56 -66 40 -74 20C-88 -14 -66 -48 -28 -58Z"
-    fruit = shape(outline, "#ffb62e", glow(-20, -50, 70, 62, "#f5443f"), glow(-56, 58, 46, 36, "#9cc63c"), gloss("M-62 -8Q-60 -30 -42 -42"))
+    ripening = glow(-20, -50, 70, 62, "#f5443f"), glow(-56, 58, 46, 36, "#9cc63c")
+    fruit = shape(outline, "#ffb62e", ripening, gloss("M-62 -8Q-60 -30 -42 -42"))
     cube = shape(box(0, 0, 24, 24, 6), "#ffc62e", gloss("M-6 -6H1", 3), rim=2.2, rim_colour="#cf7a14")
-    cubes = [place(cube, (i - (count - 1) / 2) * 23, y + (i - (count - 1) / 2) ** 2 * 3, (i - (count - 1) / 2) * 14) for y, count in ((-20, 3), (-2, 4), (16, 3)) for i in range(count)]
+    cubes = [place(cube, step * 23, y + step**2 * 3, step * 14) for step, y in in_rows((-20, 3), (-2, 4), (16, 3))]
     cheek = shape("M-50 4C-50 -20 50 -20 50 4C46 50 -46 50 -50 4Z", "#f5683c") + join(cubes)
-    return fruit + leaf(-12, -56, 88, 0.9) + place(cheek, 34, 30, -8)
+    return fruit + leaf(-12, -54, 100, 0.9) + place(cheek, 34, 30, -8)
 
 
 def dragon_fruit():
@@ -103,7 +104,7 @@ def dragon_fruit():
     outer = [place(flame, *polar(42, turn, squash=1.1), turn * 0.5) for turn in (-105, 105, -65, 65, -28, 28, 0)]
     inner = [place(flame, x, y, x, 0.85) for x, y in ((0, -16), (-22, 8), (20, 8), (-4, 32))]
     face = insides.flesh(pink, "#fffafc", speckles(insides.disc(80), "#3a2a35", 70, 4.2), peel=15)
-    fruit = place([outer, shape(body, pink), inner], -28, 6, -12)
+    fruit = place([outer, shape(body, pink), inner], -24, 7, -12)
     return fruit + miniature(insides.slice_of(face, pink), 0.43, 36, 23)
 
 
@@ -122,9 +123,11 @@ def melon():
 
 def star_fruit():
     outline = star(0, 0, 50, 5, 0.52, 0.2)
-    pulp = fill(star(0, 0, 41, 5, 0.5, 0.2), "#fff3a0"), insides.around(place(insides.pip("#b9772b"), scale=0.36), 5, 12)
-    one = place(shape(outline, "#b9c92f"), 4, 6) + shape(outline, "#ffd92e", pulp, insides.around(line("M0 0V-11", "#f2cf45", 2), 5, 21), rim=3)
-    return place(one, 2, -23, 8) + place(one, -41, 20, -14) + place(one, 38, 23, 20)
+    seeds = insides.around(place(insides.pip("#b9772b"), scale=0.36), 5, 12)
+    pulp = fill(star(0, 0, 41, 5, 0.5, 0.2), "#fff3a0"), seeds
+    veins = insides.around(line("M0 0V-11", "#f2cf45", 2), 5, 21)
+    one = place(shape(outline, "#b9c92f"), 4, 6) + shape(outline, "#ffd92e", pulp, veins, rim=3)
+    return place(one, 2, -23, 8) + place(one, -40, 19, -14) + place(one, 38, 19, 20)
 
 
 def pomegranate():
@@ -158,7 +161,7 @@ def side_fruits():
         star_fruit(),
         pomegranate(),
         papaya(),
-        whole("lemon", -8, -10, 0.58, -6) + cut("lemon", 41, 28, 0.38),
+        whole("lemon", -6, -10, 0.58, -6) + cut("lemon", 41, 28, 0.38),
     ]
 
 

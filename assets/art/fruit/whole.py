@@ -36,12 +36,22 @@ def stem(*points):
     return shape(ribbon(points, [8 + 2 * i for i in range(len(points))]), "#96603a", rim=3)
 
 
+def in_rows(*rows):
+    """For rows given as (y, count): each place's steps from the middle and its y, the outer ones first."""
+    for y, count in rows:
+        for step in sorted((i - (count - 1) / 2 for i in range(count)), key=abs, reverse=True):
+            yield step, y
+
+
 def shine(x, y, size=1):
     return place(gloss("M-12 24Q-10 -2 12 -18", 11) + gloss("M-12 43V44", 10), x, y, scale=size)
 
 
 def apple():
-    body = "M0 -66C30 -96 102 -84 102 -8C102 52 62 104 26 98Q0 90 -26 98C-62 104 -102 52 -102 -8C-102 -84 -30 -96 0 -66Z"
+    body = (
+        "M0 -66C30 -96 102 -84 102 -8C102 52 62 104 26 98"
+        "Q0 90 -26 98C-62 104 -102 52 -102 -8C-102 -84 -30 -96 0 -66Z"
+    )
     freckles = speckles(ellipse(25, 15, 62), "#ffd9a0", 14, 2.2, 0.7)
     skin = shape(body, RED, glow(-34, -26, 66, 62, "#ff9a62", 0.6), freckles, shine(-64, -32), depth=1.4)
     dimple = line("M-20 -58Q0 -46 20 -58", dark(RED), 3, 0.7)
@@ -53,7 +63,7 @@ def orange():
     body = "M0 -90C60 -96 101 -54 101 2C101 58 56 97 0 97C-56 97 -101 58 -101 2C-101 -54 -60 -96 0 -90Z"
     pores = speckles(ellipse(14, 16, 80, 72), "#e6700f", 46, 2.6, 0.55)
     skin = shape(body, ORANGE, glow(-30, -32, 66, 62, "#ffcb5e", 0.7), pores, shine(-62, -34), depth=1.4)
-    crown = leaf(-6, -74, -58, 0.95) + shape(star(-4, -72, 15, 5, 0.6), LEAF_GREEN, rim=2.5)
+    crown = leaf(-22, -74, -58, 0.95) + shape(star(-20, -72, 15, 5, 0.6), LEAF_GREEN, rim=2.5)
     return Fruit(body, ORANGE, skin, insides.orange(), crown=crown)
 
 
@@ -91,8 +101,7 @@ def strawberry():
     body = symmetric([(0, -66), (50, -72), (84, -34), (72, 30), (34, 84), (0, 102)])
     colour = "#f43b45"
     seed = place([fill(ellipse(0, 2, 13, 18), "#c81e36", 0.5), fill(insides.PIP, "#ffe9a0")], scale=0.45)
-    rows = ((-26, 5), (2, 4), (30, 3), (56, 2), (80, 1))
-    seeds = [place(seed, (i - (count - 1) / 2) * 32, y) for y, count in rows for i in range(count)]
+    seeds = [place(seed, step * 32, y) for step, y in in_rows((-26, 5), (2, 4), (30, 3), (56, 2), (80, 1))]
     skin = shape(body, colour, glow(-26, -14, 56, 60, "#ff8a76", 0.6), seeds, gloss("M-66 -14Q-62 10 -52 28", 8))
     sepals = (
         "M0 -84Q-26 -100 -52 -88Q-44 -80 -36 -77Q-58 -72 -66 -52Q-42 -48 -26 -58Q-30 -44 -24 -30Q-6 -38 0 -54"
@@ -106,9 +115,9 @@ def blueberry():
     body = "M0 -78C54 -82 92 -46 92 2C92 52 52 84 0 84C-52 84 -92 52 -92 2C-92 -46 -54 -82 0 -78Z"
     colour = "#5263c9"
     bloom = glow(-24, -24, 74, 64, "#a9c2ff", 0.55) + speckles(body, "#cfdcff", 22, 2, 0.4)
-    skin = shape(body, colour, bloom, gloss("M-70 -2Q-70 -18 -62 -32", 9), gloss("M-66 18V19", 8), depth=1.4)
+    skin = shape(body, colour, bloom, gloss("M-70 20Q-74 4 -70 -10", 9), gloss("M-61 38V39", 8), depth=1.4)
     calyx = shape(star(0, 0, 36, 5, 0.6), "#454cae", fill(ellipse(0, 1, 15), "#2c2a6e"), rim=3)
-    crown = place(calyx, -22, -46, -14, (1, 0.68))
+    crown = place(calyx, -32, -44, -22, (1, 0.68))
     return Fruit(body, colour, skin, insides.blueberry(), leaf(-52, -48, -48, 0.9), crown)
 
 
@@ -116,12 +125,8 @@ def raspberry():
     body = symmetric([(0, -64), (52, -60), (74, -22), (62, 30), (34, 74), (0, 88)])
     colour = "#f04377"
     bead = shape(ellipse(0, 0, 20, 21), colour, gloss("M-10 -3Q-9 -9 -3 -11", 5), rim=2.8, depth=0.5)
-    rows = ((74, 2), (53, 3), (25, 4), (-7, 5), (-42, 4))
-    beads = [
-        place(bead, offset * 32, y - offset**2 * 2.5)
-        for y, count in rows
-        for offset in sorted((i - (count - 1) / 2 for i in range(count)), key=abs, reverse=True)
-    ]
+    rows = in_rows((74, 2), (53, 3), (25, 4), (-7, 5), (-42, 4))
+    beads = [place(bead, step * 32, y - step**2 * 2.5) for step, y in rows]
     skin = fill(body, shade(colour, 0.2)) + join(beads)
     stalk = join(leaf(-4, -58, turn, size) for turn, size in ((-64, 0.9), (52, 0.75), (-10, 0.72)))
     return Fruit(body, colour, skin, insides.raspberry(), stalk)
@@ -137,7 +142,10 @@ def pineapple():
     skin = shape(body, colour, glow(-66, 0, 50, 90, "#a9c43c", 0.7), eyes, gloss("M-22 -56Q6 -68 36 -68", 7), depth=1.4)
 
     def blade(turn, length, tone):
-        outline = f"M-13 0C-24 {-length * 0.4} -10 {-length * 0.8} 0 {-length}C10 {-length * 0.8} 24 {-length * 0.4} 13 0Z"
+        outline = (
+            f"M-13 0C-24 {-length * 0.4} -10 {-length * 0.8} 0 {-length}"
+            f"C10 {-length * 0.8} 24 {-length * 0.4} 13 0Z"
+        )
         rib = line(f"M0 0V{-length * 0.72}", shade(tone, 0.14), 2.5)
         return place(shape(outline, tone, rib), -50, turn * -0.35, turn - 90)
 

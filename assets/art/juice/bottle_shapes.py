@@ -2,9 +2,8 @@
 
 from dataclasses import dataclass
 
+from art.motifs.faces import INK, both_sides
 from art.vocabulary import *
-
-INK = "#5a3328"
 
 
 @dataclass(frozen=True)
@@ -26,10 +25,6 @@ class Bottle:
     front: str = ""
 
 
-def mirrored(drawing):
-    return join(drawing, place(drawing, flip=True))
-
-
 def pressed(outline):
     """A groove in the glass."""
     return place(line(outline, INK, 3, 0.14), 1, 3) + gloss(outline, 3.5, 0.6)
@@ -43,7 +38,7 @@ def screw_cap(colour, width=84, height=38):
 
 def face(y, apart=38):
     eye = fill(ellipse(apart, y, 9, 11), INK) + glow(apart + 20, y + 24, 20, 14, "#ff6f91", 0.8)
-    return mirrored(eye) + fill([ellipse(x - 3, y - 4, 3.5) for x in (-apart, apart)], WHITE)
+    return both_sides(eye) + fill([ellipse(x - 3, y - 4, 3.5) for x in (-apart, apart)], WHITE)
 
 
 def smile(y, width=14):
@@ -64,7 +59,7 @@ def potion():
     body = "M-32 -90C-84 -74 -124 -26 -124 42C-124 100 -92 150 -56 165H56C92 150 124 100 124 42C124 -26 84 -74 32 -90Z"
     cork = polygon([(-35, -32), (35, -32), (28, 16), (-28, 16)], 8)
     loop = shape("M0 0C20 -30 54 -30 52 -2C52 24 20 22 0 0Z", PINK, line("M10 -1L30 -4", dark(PINK), 2.5))
-    bow = mirrored(shape("M2 2L34 40L18 40L12 52L-4 6Z", PINK) + loop) + shape(ellipse(0, 0, 11, 12), PINK)
+    bow = both_sides(shape("M2 2L34 40L18 40L12 52L-4 6Z", PINK) + loop) + shape(ellipse(0, 0, 11, 12), PINK)
     stars = join(sparkle(*spot) for spot in ((66, -24, 15), (92, 14, 9), (-30, -36, 8)))
     cap = shape(cork, "#dda566", speckles(cork, BROWN, 14, 2.4, 0.5))
     return Bottle(body, PURPLE, cap, "M-62 -46Q-104 -12 -102 48", 64, pattern=stars, front=place(bow, y=-116))
@@ -76,9 +71,9 @@ def bear():
         "C-100 165 -118 140 -118 90C-120 40 -108 -4 -74 -28C-88 -40 -98 -58 -98 -84C-98 -130 -64 -168 0 -168Z"
     )
     fur = "#d9975a"
-    ears = mirrored(shape(ellipse(78, -152, 32), fur, fill(ellipse(80, -154, 17), "#ffd3b0")))
+    ears = both_sides(shape(ellipse(78, -152, 32), fur, fill(ellipse(80, -154, 17), "#ffd3b0")))
     pads = fill([ellipse(84, 148, 13, 10), *(ellipse(*polar(19, turn, 84, 148), 4.5) for turn in (-45, 0, 45))], CREAM)
-    paws = mirrored(shape(ellipse(84, 142, 32, 28), fur, pads) + shape(ribbon([(104, 10), (84, 36)], 38), fur))
+    paws = both_sides(shape(ellipse(84, 142, 32, 28), fur, pads) + shape(ribbon([(104, 10), (84, 36)], 38), fur))
     snout = shape(ellipse(0, -70, 33, 27), CREAM, rim=2.5) + muzzle(-79, INK)
     gleam = "M-52 -140Q-72 -128 -78 -108"
     return Bottle(body, fur, screw_cap(RED), gleam, behind=ears, front=face(-104) + snout + paws)
@@ -105,7 +100,8 @@ def jam_jar():
     tube = ribbon([(24, -14), (29, -38), (40, -52), (70, -56)], 16)
     straw = shape(tube, WHITE, stripes(tube, BLUE, 8, 40), rim=3, rim_colour=dark(BLUE))
     cap = straw + shape(cloth, "#fff6f0", checks, rim_colour=dark(RED)) + shape(box(0, 10, 184, 10, 5), YELLOW, rim=2.5)
-    return Bottle(body, MINT, cap, "M-92 -74V80", 160, -160, pattern=pressed("M-114 -84Q0 -62 114 -84M-114 132Q0 152 114 132"))
+    rings = pressed("M-114 -84Q0 -62 114 -84M-114 132Q0 152 114 132")
+    return Bottle(body, MINT, cap, "M-92 -74V80", 160, -160, pattern=rings)
 
 
 def rocket():
@@ -116,22 +112,23 @@ def rocket():
     rivets = fill([ellipse(*polar(36, turn, 0, -62), 2.5) for turn in range(0, 360, 45)], dark(YELLOW))
     pane = shape(ellipse(0, -62, 28), "#a8e2ff", gloss("M-16 -64Q-14 -76 -3 -79", 5))
     porthole = shape(ellipse(0, -62, 44), YELLOW) + rivets + pane
-    return Bottle(body, BLUE, cone, "M-62 -84Q-84 -30 -80 50", 84, -164, mirrored(fin) + nozzle, front=porthole)
+    return Bottle(body, BLUE, cone, "M-62 -84Q-84 -30 -80 50", 84, -164, both_sides(fin) + nozzle, front=porthole)
 
 
 def twinkle():
-    right = [(42, -62), (142, -48), (80, 46), (112, 184)]
-    body = polygon([(0, -176), *right, (0, 122), *((-x, y) for x, y in reversed(right))], 30)
-    cap = shape(star(0, -24, 34), YELLOW, gloss("M-8 -30L-3 -40", 4)) + screw_cap(PURPLE, 66, 26)
-    front = face(-40, 28) + smile(-24)
-    return Bottle(body, "#f5b81f", cap, "M-58 -40L-94 -34L-74 -2", 50, -170, front=front)
+    right = [(52, -66), (133, -52), (84, 46), (114, 184)]
+    body = polygon([(0, -196), *right, (0, 122), *((-x, y) for x, y in reversed(right))], 30)
+    cap = shape(star(0, -24, 34), YELLOW, gloss("M-8 -30L-3 -40", 4)) + screw_cap(PURPLE, 56, 26)
+    front = face(-54, 24) + smile(-40, 11)
+    return Bottle(body, "#f5b81f", cap, "M-68 -44L-96 -38L-78 -8", 36, -170, front=front)
 
 
 def pineapple():
     body = symmetric([(0, -142), (64, -126), (108, -56), (120, 40), (104, 124), (62, 162), (0, 165)])
     lattice = "".join(f"M{x - 170} -170l340 340M{x + 170} -170l-340 340" for x in range(-256, 257, 64))
     blade = "M-14 0C-24 -24 -10 -52 0 -70C10 -52 24 -24 14 0Z"
-    leaves = [place(shape(blade, GREEN, line("M0 0V-46", shade(GREEN), 2.5)), turn / 2.5, -2, turn) for turn in (-62, 62, -32, 32, 0)]
+    spike = shape(blade, GREEN, line("M0 0V-46", shade(GREEN), 2.5))
+    leaves = [place(spike, turn / 2.5, -2, turn) for turn in (-62, 62, -32, 32, 0)]
     cap = join(leaves) + screw_cap("#3fa34d", 96, 28)
     return Bottle(body, ORANGE, cap, "M-62 -94Q-96 -50 -98 20", 80, -154, pattern=pressed(lattice))
 
@@ -142,14 +139,15 @@ def kitten():
         "Q-102 165 -106 118C-110 70 -100 20 -72 -16C-96 -28 -112 -48 -112 -78C-112 -122 -70 -156 0 -156Z"
     )
     fur = "#ffb15c"
-    ear = shape(polygon([(42, -140), (104, -202), (108, -96)], 14), fur, fill(polygon([(64, -142), (96, -176), (98, -120)], 6), PINK))
+    lining = fill(polygon([(64, -142), (96, -176), (98, -120)], 6), PINK)
+    ear = shape(polygon([(42, -140), (104, -202), (108, -96)], 14), fur, lining)
     tail = shape(ribbon([(90, 130), (112, 90), (108, 40), (114, 6)], 22), fur)
-    whiskers = mirrored(line("M76 -76L120 -86M76 -64L120 -58", INK, 3))
+    whiskers = both_sides(line("M76 -76L120 -86M76 -64L120 -58", INK, 3))
     bell = shape(ellipse(0, -2, 13), YELLOW, line("M0 2V10", dark(YELLOW), 3), rim=3)
     collar = shape(ribbon([(-70, -20), (0, -12), (70, -20)], 14), RED, rim=3) + bell
     front = face(-92, 42) + muzzle(-74, "#f0557f") + whiskers + collar
     gleam = "M-56 -130Q-80 -120 -88 -102"
-    return Bottle(body, fur, screw_cap(MINT, 76, 34), gleam, 60, -180, mirrored(ear) + tail, front=front)
+    return Bottle(body, fur, screw_cap(MINT, 76, 34), gleam, 60, -180, both_sides(ear) + tail, front=front)
 
 
 def soda():
@@ -161,7 +159,7 @@ def soda():
     crimp = polygon([(-32, -14), (32, -14), *((42 - 7 * i, 10 + i % 2 * 7) for i in range(13))], 3)
     cap = shape(crimp, RED, line("M-24 -2L-28 10M-12 -2L-14 10M0 -2V10M12 -2L14 10M24 -2L28 10", pale(RED), 2.5))
     band = "M-100 -78Q-50 -96 0 -72T100 -72V-44Q50 -20 0 -44T-100 -50Z"
-    pattern = fill(band, WHITE, 0.7) + mirrored(pressed("M26 -10C26 40 48 80 44 150"))
+    pattern = fill(band, WHITE, 0.7) + both_sides(pressed("M26 -10C26 40 48 80 44 150"))
     return Bottle(body, GREEN, cap, "M-62 30Q-90 66 -90 110", 56, -206, pattern=pattern)
 
 
@@ -183,14 +181,15 @@ def sippy_cup():
     dome = "M-88 -4C-84 -34 -50 -44 -14 -44Q2 -50 6 -72Q24 -82 42 -72Q42 -44 60 -34Q86 -24 88 -4Z"
     cap = shape(dome, MINT, gloss("M-66 -18Q-54 -30 -30 -33")) + screw_cap(PURPLE, 190, 34)
     marks = gloss("M30 -92H62M44 -70H62M30 -48H64M46 -26H66", 4, 0.8)
-    return Bottle(body, MINT, cap, "M-62 -96Q-62 -30 -82 50", 168, -146, mirrored(handle), marks)
+    return Bottle(body, MINT, cap, "M-62 -96Q-62 -30 -82 50", 168, -146, both_sides(handle), marks)
 
 
 def jewel():
     right = [(34, -140), (78, -126), (125, -44), (112, 70), (66, 165)]
     body = polygon(right + [(-x, y) for x, y in reversed(right)], 7)
-    facets = mirrored(pressed("M0 -44H125M34 -140L58 -44L0 -128M78 -126L58 -44L112 70M58 -44L36 165"))
-    glints = fill([polygon([(-58, -44), (0, -128), (-34, -140)]), polygon([(58, -44), (125, -44), (112, 70)])], WHITE, 0.25)
+    facets = both_sides(pressed("M0 -44H125M34 -140L58 -44L0 -128M78 -126L58 -44L112 70M58 -44L36 165"))
+    bright = [polygon([(-58, -44), (0, -128), (-34, -140)]), polygon([(58, -44), (125, -44), (112, 70)])]
+    glints = fill(bright, WHITE, 0.25)
     gem = polygon([(-24, -56), (24, -56), (42, -34), (0, 6), (-42, -34)], 3)
     cuts = gloss("M-42 -34H42M-12 -56L-18 -34L0 4L18 -34L12 -56", 2.5)
     cap = shape(gem, "#6fd6f5", cuts) + screw_cap(YELLOW, 74, 24)
@@ -202,7 +201,8 @@ def cottage():
     roof = polygon([(0, -178), (128, -66), (114, -44), (0, -140), (-114, -44), (-128, -66)], 9)
     panes = line("M-26 -68H26M0 -94V-42", WHITE, 5) + line(ellipse(0, -68, 24), WHITE, 6)
     window = shape(ellipse(0, -68, 28), "#a8e2ff", panes)
-    fence = [polygon([(x - 9, 170), (x - 9, 134), (x, 122), (x + 9, 134), (x + 9, 170)], 3) for x in range(-100, 101, 25)]
+    posts = range(-100, 101, 25)
+    fence = [polygon([(x - 9, 170), (x - 9, 134), (x, 122), (x + 9, 134), (x + 9, 170)], 3) for x in posts]
     pickets = shape(box(0, 150, 216, 10), CREAM, rim=2.5) + join(shape(post, CREAM, rim=2.5) for post in fence)
     front = shape(roof, RED, polka_dots(roof, radius=4, spacing=22)) + window + pickets
     return Bottle(body, BLUE, screw_cap(YELLOW, 72, 34), "M-84 -28V76", 54, -198, front=front)
@@ -213,10 +213,11 @@ def frog():
     pupil = fill(ellipse(70, -126, 12, 14), INK) + fill(ellipse(66, -131, 4.5), WHITE)
     eye = shape(ellipse(72, -128, 38), GREEN) + shape(ellipse(72, -128, 25), WHITE, rim=0) + pupil
     foot = shape([ribbon([(82, 146), toe], [24, 18]) for toe in ((56, 162), (86, 166), (114, 158))], GREEN, rim=3)
-    grin = line("M-54 -66Q0 -18 54 -66", INK, 5) + mirrored(glow(76, -56, 22, 15, "#ff6f91", 0.8) + fill(ellipse(9, -82, 3), INK))
+    blush = glow(76, -56, 22, 15, "#ff6f91", 0.8)
+    grin = line("M-54 -66Q0 -18 54 -66", INK, 5) + both_sides(blush + fill(ellipse(9, -82, 3), INK))
     crown = polygon([(-34, 18), (-44, -34), (-18, -14), (0, -46), (18, -14), (44, -34), (34, 18)], 4)
     cap = shape(crown, YELLOW, shape(heart(0, 1, 11), RED, rim=2))
-    return Bottle(body, GREEN, cap, "M-90 14Q-102 50 -100 88", 54, -174, front=mirrored(eye + foot) + grin)
+    return Bottle(body, GREEN, cap, "M-90 14Q-102 50 -100 88", 54, -174, front=both_sides(eye + foot) + grin)
 
 
 BOTTLES = [

@@ -1,7 +1,7 @@
 """The layers of every bottle: back, mask, front and cap, and the whole bottle with its icon."""
 
 from art.juice.bottle_shapes import BOTTLES
-from art.juice.flavours import FLAVOURS, juice
+from art.juice.flavours import FLAVOURS, JUICE_HEIGHT, STRETCH, juice
 from art.vocabulary import *
 
 FOLDER = "res/juice/decoration/3_cup"
@@ -23,17 +23,19 @@ def inner_band(bottle, colour, width):
 
 def back(bottle):
     parts = outlines(bottle)
-    return without(parts, bottle.behind) + gradient(parts, pale(bottle.tint, 0.88), pale(bottle.tint, 0.7), opacity=0.9)
+    veil = gradient(parts, pale(bottle.tint, 0.88), pale(bottle.tint, 0.7), opacity=0.9)
+    return without(parts, bottle.behind) + veil
 
 
 def front(bottle):
     parts = outlines(bottle)
     rim_colour = mix(dark(bottle.tint), bottle.tint, 0.25)
-    roundness = gradient(parts, (WHITE, 0.22), (WHITE, 0.04), (WHITE, 0), (SHADOW, 0.02), (SHADOW, 0.2), across=True)
+    tones = (WHITE, 0.24), (WHITE, 0.04), (WHITE, 0), (SHADOW, 0.02), (SHADOW, 0.2)
+    surface = clipped(parts, gradient(box(0, 0, *CANVAS), *tones, across=True) + bottle.pattern)
     wall = faded(inner_band(bottle, pale(bottle.tint, 0.7), WALL), 0.85)
     rim = without(parts, [edge(part, rim_colour, RIM * 2) for part in parts])
     lip = shape(box(0, bottle.mouth + 2, bottle.neck + 10, 14, 7), pale(bottle.tint, 0.7), rim=3, rim_colour=rim_colour)
-    return roundness + clipped(parts, bottle.pattern) + wall + gloss(bottle.gleam, 11, 0.6) + rim + lip + bottle.front
+    return surface + wall + gloss(bottle.gleam, 11, 0.6) + rim + lip + bottle.front
 
 
 def cap(bottle):
@@ -42,13 +44,13 @@ def cap(bottle):
 
 def filled(bottle=BOTTLES[0], flavour=FLAVOURS[5], level=-120):
     """A closed bottle, 260 by 460, with juice up to y `level`."""
-    drink = clipped(outlines(bottle), place(juice(flavour), y=level + 161, scale=(1, 1.4)))
+    drink = clipped(outlines(bottle), place(juice(flavour), y=level + JUICE_HEIGHT * STRETCH / 2, scale=(1, STRETCH)))
     return back(bottle) + drink + front(bottle) + cap(bottle)
 
 
 def icon(bottle):
     colours = gradient(outlines(bottle), pale(bottle.tint, 0.6), pale(bottle.tint, 0.1))
-    return miniature(back(bottle) + colours + front(bottle) + cap(bottle), 0.235, y=6.5)
+    return miniature(back(bottle) + colours + front(bottle) + cap(bottle), 0.23, y=6.5)
 
 
 def files():

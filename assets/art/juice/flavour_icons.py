@@ -4,9 +4,9 @@ from art.fruit.whole import FRUITS
 from art.juice.flavours import FLAVOURS
 from art.vocabulary import *
 
-SIZE = 104, 92
+SIZE = 112, 96
 # Long fruits are stood up and shrunk so that they take about the room of an apple.
-POSES = {"pineapple": (84, 0.82), "papaya": (60, 0.76), "banana": (-28, 0.86)}
+POSES = {"pineapple": (84, 0.82), "papaya": (60, 0.76), "banana": (-40, 0.76), "lemon": (-14, 0.92)}
 
 
 def tumbler(flavour):
@@ -27,7 +27,7 @@ def icon(flavour):
     if len(flavour.fruits) == 1:
         return place(tumbler(flavour), 26, 1) + small_fruit(flavour.fruits[0], -13, 12, 0.29)
     first, second = flavour.fruits
-    return place(tumbler(flavour), 12, 0) + small_fruit(first, -23, 13, 0.25) + small_fruit(second, 23, 22, 0.21)
+    return place(tumbler(flavour), 12, 0) + small_fruit(first, -22, 11, 0.25) + small_fruit(second, 23, 20, 0.21)
 
 
 def files():

@@ -7,6 +7,7 @@ from art.vocabulary import *
 WIDTH = 280
 JUICE_HEIGHT = 230
 BASE_HEIGHT = 320
+STRETCH = 1.5
 
 
 @dataclass(frozen=True)
@@ -41,25 +42,30 @@ def juice(flavour):
     """Drawn squat, because it is mostly seen stretched upwards in a bottle."""
     top, bottom = 4 - JUICE_HEIGHT / 2, JUICE_HEIGHT / 2
     body = wave(top + 7, bottom, 2)
-    depths = box(0, 0, WIDTH - 30, JUICE_HEIGHT * 1.4 - 50)
-    pulp = speckles(depths, pale(flavour.top, 0.55), 60, 2.6, 0.6, 1) + speckles(depths, flavour.bottom, 40, 2.4, 0.7, 2)
+    depths = box(0, 0, WIDTH - 30, JUICE_HEIGHT * STRETCH - 50)
+    froth = pale(flavour.top, 0.55)
+    pulp = speckles(depths, froth, 60, 2.6, 0.6, 1) + speckles(depths, flavour.bottom, 40, 2.4, 0.7, 2)
     return (
         fill(wave(top, 0, 2), pale(flavour.top, 0.6))
         + gradient(body, flavour.top, flavour.bottom, flavour.bottom)
-        + place(pulp + bubbles(depths, 26, 6, 0.6, 3), scale=(1, 1 / 1.4))
+        + place(pulp + bubbles(depths, 26, 6, 0.6, 3), scale=(1, 1 / STRETCH))
     )
+
+
+def drop(flavour):
+    return fill(ellipse(0, 0, 13), mix(flavour.top, flavour.bottom, 0.7))
 
 
 def water():
     top, bottom = 6 - BASE_HEIGHT / 2, BASE_HEIGHT / 2
-    body = gradient(wave(top, bottom), ("#8fd8ff", 0.55), ("#45b0f5", 0.65))
+    body = gradient(wave(top, bottom), ("#a5e0ff", 0.42), ("#8fd4ff", 0.1))
     froth = without(wave(top + 8, bottom), fill(wave(top, 0), "#e6f7ff", 0.85))
     return body + froth + bubbles(box(0, -40, 220, 170), 20, 6, 0.85)
 
 
 def milk():
     top, bottom = 6 - BASE_HEIGHT / 2, BASE_HEIGHT / 2
-    body = gradient(wave(top + 10, bottom), ("#fffaf0", 0.92), ("#f3e6d0", 0.88))
+    body = gradient(wave(top + 10, bottom), ("#fffdf8", 0.9), ("#fff8ec", 0.72))
     froth = strewn(box(0, top + 22, 240, 14), line(ellipse(0, 0, 4), "#e3d5bf", 1.6), 12, 16)
     surface = without(wave(top + 10, bottom), fill(wave(top, 0), WHITE) + line(wave(top, 0), "#d9d2c8", 1.5))
     return body + surface + froth
@@ -68,5 +74,6 @@ def milk():
 def files():
     for flavour in FLAVOURS:
         yield picture(f"res/juice/2Blend/blender_{flavour.name}.png", WIDTH, JUICE_HEIGHT, juice(flavour))
+        yield picture(f"particle/lz/drop_{flavour.name}.png", 32, 32, drop(flavour))
     for liquid in (water, milk):
         yield picture(f"res/juice/2Blend/blender_{liquid.__name__}.png", WIDTH, BASE_HEIGHT, liquid())

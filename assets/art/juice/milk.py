@@ -19,7 +19,10 @@ def cow():
 
 
 def jug():
-    body = "M-70 -104Q-44 -88 -44 -56C-46 -24 -76 6 -74 66Q-72 116 -10 116Q54 116 56 66C58 6 30 -24 30 -56Q30 -80 38 -96Z"
+    body = (
+        "M-70 -104Q-44 -88 -44 -56C-46 -24 -76 6 -74 66Q-72 116 -10 116"
+        "Q54 116 56 66C58 6 30 -24 30 -56Q30 -80 38 -96Z"
+    )
     handle = shape(ribbon([(30, -66), (62, -70), (79, -36), (72, 10), (50, 40)], 17), BLUE)
     bands = fill("M-90 88Q-10 116 70 88V130H-90ZM-60 -66Q-8 -48 50 -66V-48Q-8 -30 -60 -48Z", BLUE)
     spots = fill([blob(-76, 8, 20, 24, seed=1), blob(54, 74, 17, 15, seed=4), blob(34, -20, 15, 13, seed=3)], PATCH)
@@ -41,6 +44,6 @@ def stream(frame):
 
 
 def files():
-    yield picture("res/juice/2Blend/milk.png", 180, 244, jug())
+    yield picture("res/juice/2Blend/milk.png", 184, 244, jug())
     for frame in range(STREAM_FRAMES):
         yield picture(f"res/juice/2Blend/milk{frame}.png", 140, 470, stream(frame))

@@ -48,20 +48,25 @@ def kitten():
 def garden():
     leaf = piece("M0 0Q6 -7 15 0Q6 7 0 0Z", GREEN, rim=1.3)
     leaves = both_sides(place(leaf, 14, y, turn) for y, turn in ((-30, -18), (30, 18)))
-    blooms = join(miniature(nature.flower(), 0.22, x, y) for x, y in ((-44, -32), (44, 32), (-44, 32), (0, 34), (0, -34)))
+    beds = (-44, -32), (44, 32), (-44, 32), (0, 34), (0, -34)
+    blooms = join(miniature(nature.flower(), 0.22, x, y) for x, y in beds)
     return border("#a9de6b") + leaves + blooms + miniature(animals.ladybird(), 0.24, 43, -33, 30)
 
 
 def rainbow():
-    bands = join(line(ellipse(0, -12, radius), colour, 4.6) for radius, colour in ((33, RED), (29, YELLOW), (25, GREEN), (21, PURPLE)))
+    arcs = (33, RED), (29, YELLOW), (25, GREEN), (21, PURPLE)
+    bands = join(line(ellipse(0, -12, radius), colour, 4.6) for radius, colour in arcs)
     cloud = piece(scalloped(0, 0, 58, 42, 12, 0.17), "#bfe6ff")
-    return cloud + clipped(box(0, -40, 90, 40), bands) + paper(BLUE) + both_sides(piece(scalloped(31, -29, 13, 7, 7, 0.25), CHINA, rim=1.3))
+    puffs = both_sides(piece(scalloped(31, -29, 13, 7, 7, 0.25), CHINA, rim=1.3))
+    return cloud + clipped(box(0, -40, 90, 40), bands) + paper(BLUE) + puffs
 
 
 def bus():
-    body = piece("M-40 -34H36Q47 -34 48 -20L50 0Q56 2 56 10V26Q56 32 50 32H-46Q-52 32 -52 26V-22Q-52 -34 -40 -34Z", YELLOW, fill(box(0, 29, 120, 5), RED))
+    outline = "M-40 -34H36Q47 -34 48 -20L50 0Q56 2 56 10V26Q56 32 50 32H-46Q-52 32 -52 26V-22Q-52 -34 -40 -34Z"
+    body = piece(outline, YELLOW, fill(box(0, 29, 120, 5), RED))
     wheels = both_sides(piece(ellipse(28, 35, 10), "#6b6478") + piece(ellipse(28, 35, 4.5), CHINA, rim=1))
-    cases = piece(box(-14, -39, 26, 11, 3), RED, line("M-21 -45v12M-7 -45v12", CREAM, 2)) + piece(box(11, -38, 20, 9, 3), BLUE)
+    straps = line("M-21 -45v12M-7 -45v12", CREAM, 2)
+    cases = piece(box(-14, -39, 26, 11, 3), RED, straps) + piece(box(11, -38, 20, 9, 3), BLUE)
     return cases + body + paper(YELLOW) + wheels + piece(ellipse(52, 12, 3.5, 5), WHITE, rim=1.2)
 
 
@@ -69,7 +74,8 @@ def robot():
     aerial = line("M0 -32V-42", dark(BLUE), 2) + piece(ellipse(0, -44, 4), RED)
     eyes = both_sides(piece(ellipse(19, -34, 9), WHITE, rim_colour=dark(BLUE))) + eye(-18, -34) + eye(18, -34)
     limbs = both_sides(piece(box(50, 0, 11, 24, 4), ORANGE) + piece(box(22, 39, 22, 11, 4), ORANGE))
-    lamps = join(piece(ellipse(x, 30, 3), colour, rim=1) for x, colour in ((-15, RED), (-5, YELLOW), (5, GREEN), (15, PINK)))
+    bulbs = (-15, RED), (-5, YELLOW), (5, GREEN), (15, PINK)
+    lamps = join(piece(ellipse(x, 30, 3), colour, rim=1) for x, colour in bulbs)
     return aerial + limbs + piece(box(0, 2, 96, 68, 10), BLUE) + paper(BLUE) + eyes + lamps
 
 
@@ -83,7 +89,8 @@ def royal():
 
 def night():
     sky = box(0, 0, 104, 74, 22)
-    stars = [sparkle(x, y, 3.5, CREAM) for x, y in ((-12, -30), (6, -31), (22, -29), (-47, 4), (47, -6), (-6, 31), (12, 30), (-22, 30))]
+    spots = (-12, -30), (6, -31), (22, -29), (-47, 4), (47, -6), (-6, 31), (12, 30), (-22, 30)
+    stars = [sparkle(x, y, 3.5, CREAM) for x, y in spots]
     ring = line("M-13 3Q0 8 13 -4", YELLOW, 2.2)
     planet = place(piece(ellipse(0, 0, 8), PINK) + ring, -40, 32)
     sights = miniature(nature.moon(), 0.27, -41, -34) + miniature(nature.happy_star(), 0.26, 42, 34, 14)
@@ -92,11 +99,16 @@ def night():
 
 def cupcake():
     cup = polygon([(-50, 0), (50, 0), (42, 43), (-42, 43)], 6)
-    icing = "M-48 14C-60 6 -56 -8 -50 -12C-54 -28 -40 -34 -30 -33C-24 -44 24 -44 30 -33C40 -34 54 -28 50 -12C56 -8 60 6 48 14Z"
+    icing = (
+        "M-48 14C-60 6 -56 -8 -50 -12C-54 -28 -40 -34 -30 -33"
+        "C-24 -44 24 -44 30 -33C40 -34 54 -28 50 -12C56 -8 60 6 48 14Z"
+    )
     spots = ((-38, -28), (-26, -29), (-15, -33), (16, -33), (27, -29), (39, -28), (-48, -4), (48, -2))
-    sprinkles = [place(line("M-2 0H2", (WHITE, YELLOW, BLUE)[i % 3], 2), x, y, i * 50) for i, (x, y) in enumerate(spots)]
+    colours = WHITE, YELLOW, BLUE
+    sprinkles = [place(line("M-2 0H2", colours[i % 3], 2), x, y, i * 50) for i, (x, y) in enumerate(spots)]
     cherry = piece(ellipse(0, -39, 7.5), RED, gloss("M-4 -40Q-3 -43 -1 -43", 1.8))
-    return piece(cup, MINT, stripes(cup, width=5, opacity=0.55)) + piece(icing, "#ffabc6", sprinkles) + paper(PINK) + cherry
+    case = piece(cup, MINT, stripes(cup, width=5, opacity=0.55))
+    return case + piece(icing, "#ffabc6", sprinkles) + paper(PINK) + cherry
 
 
 def crab():

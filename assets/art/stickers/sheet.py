@@ -13,7 +13,7 @@ def pencil():
 
 
 def files():
-    frames = [(frame(), pencil(), 0.85) for frame in FRAMES]
+    frames = [(frame(), pencil(), 0.82) for frame in FRAMES]
     pictures = [(place(motif(), scale=0.82), "", 1) for motif in PICTURES]
     for number, (drawing, hint, icon_scale) in enumerate(frames + pictures, 1):
         sticker = rimmed(drawing, 3)
