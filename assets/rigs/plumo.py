@@ -6,7 +6,7 @@ from rigs.skeleton import Bone, Movement, skeleton
 
 BIRD_Y = 150
 BASELINE = 530
-LETTERS = {"p": -248, "l": -146, "u": -48, "m": 112, "o": 274}
+LETTERS = {"p": -262, "l": -158, "u": -58, "m": 112, "o": 286}
 SPARKLES = [(-330, 0, 36), (340, -30, 44), (-410, 250, 26), (420, 230, 30), (200, -130, 22), (-200, -120, 26)]
 WINGS = {"wing_left": -1, "wing_right": 1}
 
