@@ -1,13 +1,13 @@
 """The room in which the girl eats her lunch."""
 
-from art.fruit import whole
+from art.fruit.whole import FRUITS
 from art.rooms.furnishings import *
 
 
-def framed(x, y, colour, drawing):
+def framed(x, y, colour, fruit):
     string = line("M-30 -54L0 -84L30 -54", shade(TABLE), 2.5) + fill(ellipse(0, -84, 5), CRUST)
     frame = soft(box(0, 0, 108, 120, 14), pale(colour, 0.3)) + fill(box(0, 0, 84, 96, 8), PAINT)
-    return place([string, frame, faded(miniature(drawing, 0.34), 0.7)], x, y)
+    return place([string, frame, faded(miniature(FRUITS[fruit].whole(), 0.32, y=4), 0.7)], x, y)
 
 
 def room():
@@ -23,9 +23,9 @@ def room():
         window(130, -140, 320, 210, curtain=YELLOW),
         bunting(-790, -60, -350, 44),
         bunting(320, 790, -350, 36),
-        framed(-530, -110, BLUE, whole.apple()),
-        framed(-680, -70, PURPLE, whole.orange()),
-        framed(440, -130, MINT, whole.pear()),
+        framed(-530, -110, BLUE, "apple"),
+        framed(-680, -70, PURPLE, "strawberry"),
+        framed(440, -130, MINT, "pear"),
         shelf(640, -70, 190),
         herb_pot(596, -70, PURPLE),
         teapot(680, -70, BLUE),

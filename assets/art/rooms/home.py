@@ -1,6 +1,6 @@
 """The title screen: the girl's kitchen, her table, the logo and the two buttons."""
 
-from art.fruit import whole
+from art.fruit.whole import FRUITS
 from art.rooms.furnishings import *
 
 WORKTOP = 70
@@ -74,8 +74,8 @@ def logo():
     colours = RED, ORANGE, GREEN, BLUE, PINK, PURPLE, ORANGE, MINT, RED
     meal_craft = zip("MealCraft", (-200, -142, -95, -58, 10, 59, 103, 148, 185), colours)
     title = [
-        miniature(whole.strawberry(), 0.36, -196, -34, -18),
-        miniature(whole.orange(), 0.33, 196, -34, 14),
+        miniature(FRUITS["strawberry"].whole(), 0.36, -196, -34, -18),
+        miniature(FRUITS["orange"].slice(), 0.33, 196, -34, 14),
         word(list(bright), -18, 86, 0.0004),
         place(word(list(meal_craft), 62, 76, 0.0002), 12),
     ]

@@ -42,5 +42,5 @@ def blanket():
 
 
 def files():
-    yield background("ui/choose/bg.png", meadow(10, faded(rainbow(0, 130, 400), 0.6), sun(470, -262, 40)), blanket())
+    yield background("ui/choose/bg.png", meadow(10, faded(rainbow(0, 130, 400), 0.85), sun(470, -262, 40)), blanket())
     yield background("res/choose/choose_bg.png", meadow(130, place(sunburst(WHITE, opacity=0.2), 215, -20), sun(440, -240, 42)))

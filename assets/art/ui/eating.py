@@ -38,4 +38,4 @@ def files():
     tap = [lettering("Eat!", -20, 6, 38, RED), miniature(pointing_hand(), 0.5, 37, -38)]
     yield picture("ui/tap/tapeat.png", 300, 210, place([bubble(False), tap], 60, -42))
     more = [place(again, 0, -16, scale=0.85), lettering("Again!", 0, 28, 26, RED)]
-    yield picture("ui/tap/eatagain.png", 172, 210, place([bubble(True), more], 0, -42))
+    yield picture("ui/tap/eatagain.png", 300, 340, place([bubble(True), more], 56, -108))

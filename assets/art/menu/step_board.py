@@ -1,0 +1,47 @@
+"""The step map's board: a C of gingham with a plate for each stage, its arrows and its turning light."""
+
+from art.rooms.furnishings import gingham, sunburst
+from art.ui.hints import bent_arrow
+from art.vocabulary import *
+
+FOLDER = "res/choose"
+
+# Each plate's colour, and how far it lies from its picture's middle so as to sit under the stage picture.
+PLATES = {1: (PINK, -2, -1), 2: (BLUE, -33, -2), 3: (ORANGE, -19, -8), 4: (PURPLE, -8, -10)}
+ARROW_TURNS = {1: -32, 2: -90, 3: -150}
+
+
+def board():
+    cloth = (
+        "M10 -268C60 -268 84 -230 84 -180C84 -110 10 -96 -34 -66C-76 -38 -76 36 -34 66C10 96 84 104 84 176"
+        "C84 236 60 272 0 272C-190 276 -342 180 -342 0C-342 -176 -190 -272 10 -268Z"
+    )
+    lace = line(cloth, WHITE, 13, dashes="0.1 11")
+    checks = gingham(cloth, YELLOW, 26, 45, 0.26)
+    return [lace, fill(cloth, "#fffdf2"), clipped(cloth, [checks, line(cloth, pale(ORANGE, 0.35), 16)]), line(cloth, WHITE, 4)]
+
+
+def plate(colour):
+    return [
+        fill(ellipse(2, 5, 89), SHADOW, 0.2),
+        shape(ellipse(0, 0, 88), colour, line(ellipse(0, 0, 81), WHITE, 4, 0.9, dashes="0.1 13"), rim=3, depth=0.4),
+        shape(ellipse(0, 0, 74), pale(colour, 0.82), rim=2, rim_colour=shade(colour), depth=0),
+    ]
+
+
+def arrow(turn):
+    bent = shape(bent_arrow(110, 20, -8, width=17), GREEN, rim=1.5, depth=0.3)
+    return rimmed(place(place(bent, y=106), turn=turn), 4)
+
+
+def light():
+    return [glow(0, 0, 140, 140, "#fff27a"), masked(glow(0, 0, 170, 170, WHITE), [sunburst(WHITE, 12, 200)] * 2)]
+
+
+def files():
+    yield picture(f"{FOLDER}/ui_bg.png", 700, 560, board())
+    yield picture(f"{FOLDER}/light.png", 340, 340, light())
+    for number, (colour, x, y) in PLATES.items():
+        yield picture(f"{FOLDER}/{number}_iconbg.png", 250, 210, place(plate(colour), x, y))
+    for number, turn in ARROW_TURNS.items():
+        yield picture(f"{FOLDER}/arrows{number}.png", 110, 110, arrow(turn))
