@@ -12,12 +12,12 @@ SLICE = "M-150 14L-104 -38C-128 -62 -80 -84 -30 -80Q4 -78 22 -72C70 -82 150 -62 
 
 def bread(*on_top):
     """A slice lying flat, 300 wide."""
-    crust = shape([place_outline(SLICE, drop) for drop in (0, 12, 24)], CRUST, rim=2.2)
+    crust = shape([_lowered(SLICE, drop) for drop in (0, 12, 24)], CRUST, rim=2.2)
     face = shape(SLICE, CRUMB, speckles(SLICE, WOOD, 34, 3.6, 0.7), line(SLICE, "#f2c070", 15), rim_colour=dark(CRUST), depth=0.4)
     return join(crust, face, on_top)
 
 
-def place_outline(outline, drop):
+def _lowered(outline, drop):
     return polygon([(x, y + drop) for x, y in trace(outline)[0]])
 
 

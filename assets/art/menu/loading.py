@@ -5,7 +5,7 @@ from art.girl.figure import bones
 from art.menu import dishes
 from art.motifs import animals
 from art.motifs.faces import face
-from art.rooms.furnishings import background, bunting, sun
+from art.rooms.furnishings import background, sun
 from art.rooms.outdoors import meadow, rainbow
 from art.studio import plumo
 from art.vocabulary import *
@@ -30,14 +30,14 @@ def parade():
         return shape(ellipse(0, y, 44, 37), CREAM, rim=3, depth=0.3) + face(0, y - 3, 1.3)
 
     return [
-        marcher(fruit("pear", 14), -670, 44, -6, PURPLE),
-        marcher(fruit("apple", 6), -530, 40, 6, BLUE),
-        marcher(miniature(dishes.fries(), 0.55) + badge(46), -380, 108, -6, YELLOW),
-        marcher(miniature(dishes.sandwich(), 0.58) + face(0, -42, 1.3), -200, 58, -5, RED),
-        marcher(miniature(dishes.juice(), 0.6) + badge(30), 232, 92, 7, BLUE),
-        marcher(fruit("strawberry", 4), 390, 44, -7, GREEN),
-        marcher(fruit("orange", 4), 540, 42, 6, PINK),
-        marcher(fruit("pineapple", 22), 680, 52, -5, RED),
+        marcher(fruit("pear", 14), -650, 44, -6, PURPLE),
+        marcher(fruit("apple", 6), -502, 40, 6, BLUE),
+        marcher(miniature(dishes.fries(), 0.55) + badge(46), -366, 108, -6, YELLOW),
+        marcher(miniature(dishes.sandwich(), 0.58) + face(0, -42, 1.3), -178, 58, -5, RED),
+        marcher(miniature(dishes.juice(), 0.6) + badge(30), 218, 92, 7, BLUE),
+        marcher(fruit("strawberry", 4), 364, 44, -7, GREEN),
+        marcher(fruit("orange", 4), 496, 42, 6, PINK),
+        marcher(fruit("pineapple", 22), 650, 52, -5, RED),
     ]
 
 
@@ -55,8 +55,6 @@ def files():
     yield background(
         "plumo/loading_1136x768.jpg",
         meadow(90, rainbow(20, 130, 430), sun(-440, -220, 46)),
-        bunting(-790, -200, -372, 40),
-        bunting(240, 790, -372, 40),
         [sparkle(*each) for each in ((-190, -150, 18), (230, -170, 14), (-280, -70, 11), (340, -60, 16))],
         place(mascot(), 400, -170, 12, 0.3),
         place(animals.butterfly(), -280, -190, -20, 0.7),

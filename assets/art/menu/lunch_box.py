@@ -78,6 +78,6 @@ def files():
     for folder, size, scale, drop, contents in (("home", (450, 360), 1, 0, packed_lunch()), ("choose", (500, 540), 1.12, 56, surprise())):
         yield picture(f"ui/{folder}/box_close.png", *size, place(closed(), y=drop - 4, scale=scale))
         yield picture(f"ui/{folder}/box_open.png", *size, place([opened(contents), glitter()], y=drop - 4, scale=scale))
-    yield picture("ui/choose/sandwich.png", 260, 170, choice(GREEN, miniature(dishes.sandwich(), 0.55, 2, 1, -4), 122, 77))
+    yield picture("ui/choose/sandwich.png", 260, 170, choice(PINK, miniature(dishes.sandwich(), 0.55, 2, 1, -4), 122, 77))
     yield picture("ui/choose/chips.png", 236, 250, choice(BLUE, miniature(dishes.fries(), 0.51, 0, 2, 8), 109, 109))
     yield picture("ui/choose/juice.png", 236, 250, choice(PURPLE, miniature(dishes.juice(), 0.53, 0, 6, -8), 109, 109))

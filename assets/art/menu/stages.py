@@ -37,8 +37,8 @@ def sandwich_stages():
     buttered = dishes.bread(shape(spread, GREEN, speckles(spread, dark(GREEN), 30, 3, 0.6), gloss("M-56 -24Q-30 -42 6 -38")))
     yield stage("sandwich/1", miniature(place(buttered, scale=(1, 1.4)), 0.52, 0, 22))
     yield hint("sandwich/1_1", place(spreader(), 30, 42, 42, 0.95), (156, 32), (0.87, 0.22))
-    yield stage("sandwich/2", on_board(miniature(ingredients.tomato(), 0.8, 28, 6)))
-    yield hint("sandwich/2_1", miniature(place(chopping_knife(), flip=True), 0.33, -8, 26, -34), (59, 30), (0.2, 0.17))
+    yield stage("sandwich/2", on_board(miniature(ingredients.tomato(), 1.1, 26, 20)))
+    yield hint("sandwich/2_1", miniature(place(chopping_knife(), flip=True), 0.33, -14, -16, -12), (59, 30), (0.2, 0.17))
     yield stage("sandwich/3", miniature(dishes.sandwich(), 0.5, 0, 8, -4))
 
 

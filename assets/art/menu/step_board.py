@@ -17,8 +17,8 @@ def board():
         "C84 236 60 272 0 272C-190 276 -342 180 -342 0C-342 -176 -190 -272 10 -268Z"
     )
     lace = line(cloth, WHITE, 13, dashes="0.1 11")
-    checks = gingham(cloth, YELLOW, 26, 45, 0.26)
-    return [lace, fill(cloth, "#fffdf2"), clipped(cloth, [checks, line(cloth, pale(ORANGE, 0.35), 16)]), line(cloth, WHITE, 4)]
+    checks = gingham(cloth, MINT, 26, 45, 0.3)
+    return [lace, fill(cloth, "#fffdf2"), clipped(cloth, [checks, line(cloth, shade(MINT, 0.06), 16)]), line(cloth, WHITE, 4)]
 
 
 def plate(colour):
@@ -30,17 +30,20 @@ def plate(colour):
 
 
 def arrow(turn):
-    bent = shape(bent_arrow(110, 20, -8, width=17), GREEN, rim=1.5, depth=0.3)
+    bent = shape(bent_arrow(110, 20, -8, width=17), ORANGE, rim=1.5, depth=0.3)
     return rimmed(place(place(bent, y=106), turn=turn), 4)
 
 
 def light():
-    return [glow(0, 0, 140, 140, "#fff27a"), masked(glow(0, 0, 170, 170, WHITE), [sunburst(WHITE, 12, 200)] * 2)]
+    """A sun whose middle is nearly clear, so that the plate under it keeps its colour."""
+    rays = [sunburst("#ffc61f", 14, 200), place(sunburst(WHITE, 14, 200), turn=180 / 14)]
+    fading = [glow(0, 0, 150, 150, WHITE)] * 3
+    return [glow(0, 0, 90, 90, "#fff27a", 0.7), without(ellipse(0, 0, 96), masked(fading, rays))]
 
 
 def files():
     yield picture(f"{FOLDER}/ui_bg.png", 700, 560, board())
-    yield picture(f"{FOLDER}/light.png", 340, 340, light())
+    yield picture(f"{FOLDER}/light.png", 300, 300, light())
     for number, (colour, x, y) in PLATES.items():
         yield picture(f"{FOLDER}/{number}_iconbg.png", 250, 210, place(plate(colour), x, y))
     for number, turn in ARROW_TURNS.items():

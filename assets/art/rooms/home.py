@@ -95,6 +95,6 @@ def shield(colour):
 def files():
     yield background("ui/home/bg.png", kitchen())
     yield picture("ui/home/desk.png", 800, 260, desk())
-    yield picture("ui/home/logo.png", 540, 220, logo())
+    yield picture("ui/home/logo.png", 660, 230, place(logo(), 72, -6))
     yield picture("ui/home/play_btn.png", 156, 164, round_button(GREEN, play, 72))
     yield picture("ui/home/privacy.png", 66, 70, round_button(BLUE, shield, 30))
