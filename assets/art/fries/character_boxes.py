@@ -12,7 +12,10 @@ def eyes(y, apart=48, radius=14):
 
 
 def wide_eyes(y, apart, radius):
-    return [shape(ellipse(x, y, radius), WHITE, eye(x * 0.94, y + 2, radius * 0.58), rim_colour=INK) for x in (-apart, apart)]
+    return [
+        shape(ellipse(x, y, radius), WHITE, eye(x * 0.94, y + 2, radius * 0.58), rim_colour=INK)
+        for x in (-apart, apart)
+    ]
 
 
 def open_mouth(y, width, *teeth):
@@ -22,7 +25,9 @@ def open_mouth(y, width, *teeth):
 
 def tiger():
     ear = shape(ellipse(120, -114, 36, 33), ORANGE, fill(ellipse(118, -110, 20, 18), CREAM))
-    bands = fill([f"M140 {y - 14}Q96 {y - 12} {76 - y / 8} {y + 4}Q100 {y + 14} 140 {y + 12}Z" for y in (-54, -14, 80)], BROWN)
+    bands = fill(
+        [f"M140 {y - 14}Q96 {y - 12} {76 - y / 8} {y + 4}Q100 {y + 14} 140 {y + 12}Z" for y in (-54, -14, 80)], BROWN
+    )
     brow = fill(["M-36 -84Q0 -98 36 -84Q0 -76 -36 -84Z", "M-24 -62Q0 -74 24 -62Q0 -54 -24 -62Z"], BROWN)
     snout = fill([ellipse(-26, 46, 42, 38), ellipse(26, 46, 42, 38)], CREAM) + place(muzzle(0, RED), y=26, scale=2.8)
     whiskers = line("M48 40l42 -8M50 54l38 6", INK, 3)
@@ -32,15 +37,23 @@ def tiger():
 def panda():
     patch = place(fill(ellipse(0, 0, 30, 40), SLATE), 52, -16, -28)
     paw = shape(ellipse(66, 122, 34, 32), SLATE, fill(ellipse(66, 120, 14, 11), PINK))
-    features = [both_sides(patch + paw), wide_eyes(-20, 49, 16), place(muzzle(0, INK), y=26, scale=2.8), cheeks(44, 76, 19)]
+    features = [
+        both_sides(patch + paw), wide_eyes(-20, 49, 16), place(muzzle(0, INK), y=26, scale=2.8), cheeks(44, 76, 19)
+    ]
     ear = shape(ellipse(120, -113, 38, 34), SLATE, fill(ellipse(118, -110, 19, 17), light(SLATE, 0.2)))
     return carton("#f6f4fb", features) + both_sides(ear)
 
 
 def piglet():
-    ear = shape("M84 -112Q112 -152 158 -142Q162 -100 128 -68Q96 -80 84 -112Z", shade(PINK, 0.04), gloss("M104 -114Q118 -132 138 -133", 4))
+    ear = shape(
+        "M84 -112Q112 -152 158 -142Q162 -100 128 -68Q96 -80 84 -112Z",
+        shade(PINK, 0.04),
+        gloss("M104 -114Q118 -132 138 -133", 4),
+    )
     snout = shape(ellipse(0, 24, 46, 34), shade(PINK, 0.05), both_sides(fill(ellipse(16, 24, 7, 12), dark(PINK))))
-    return carton(pale(PINK, 0.3), eyes(-30), cheeks(22, 82, 20), snout, line("M-24 76q24 22 48 0", INK, 5)) + both_sides(ear)
+    return carton(
+        pale(PINK, 0.3), eyes(-30), cheeks(22, 82, 20), snout, line("M-24 76q24 22 48 0", INK, 5)
+    ) + both_sides(ear)
 
 
 def frog():
@@ -66,7 +79,9 @@ def penguin():
     beak = shape(polygon([(-24, -8), (24, -8), (0, 24)], 9), ORANGE)
     tie = both_sides(shape(polygon([(0, 68), (44, 44), (44, 92)], 8), RED)) + shape(ellipse(0, 68, 11), RED)
     foot = shape(scalloped(54, 131, 36, 14, 7), ORANGE)
-    return both_sides(flipper) + carton(navy, fill(bib, WHITE), eyes(-30, 44), cheeks(8, 62, 17), beak, tie) + both_sides(foot)
+    return both_sides(flipper) + carton(
+        navy, fill(bib, WHITE), eyes(-30, 44), cheeks(8, 62, 17), beak, tie
+    ) + both_sides(foot)
 
 
 def owl():
@@ -86,7 +101,9 @@ def robot():
     smile = both_sides(fill(box(42, -40, 26, 34, 12), MINT)) + line("M-24 -4q24 22 48 0", MINT, 7)
     keys = [shape(ellipse(x, 62, 15), colour, rim=3) for x, colour in ((-56, RED), (0, YELLOW), (56, GREEN))]
     rivets = both_sides(shape(ellipse(x, y, 6), STEEL, rim=2) for x, y in ((112, -100), (88, 108)))
-    return both_sides(ear) + carton("#a9c6de", screen, smile, keys, rivets, line("M-44 98H44M-44 112H44", dark(STEEL), 5))
+    return both_sides(ear) + carton(
+        "#a9c6de", screen, smile, keys, rivets, line("M-44 98H44M-44 112H44", dark(STEEL), 5)
+    )
 
 
 def watermelon():

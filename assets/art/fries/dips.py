@@ -40,12 +40,17 @@ def rippled(colour, ripple):
 
 
 def drizzled(colour, drizzle):
-    zigzag = curve([(x, -5 + (13 - abs(x) / 9) * (-1) ** step) for step, x in enumerate(range(-58, 50, 12))], closed=False)
+    zigzag = curve(
+        [(x, -5 + (13 - abs(x) / 9) * (-1) ** step) for step, x in enumerate(range(-58, 50, 12))], closed=False
+    )
     return sauce(SURFACE, colour, line(zigzag, drizzle, 4), gloss("M-62 -10q8 -8 22 -11", 3))
 
 
 def flecked(colour, fleck):
-    dollop = "M-70 0C-72 -16 -54 -20 -46 -24C-40 -38 -22 -34 -12 -44C4 -42 14 -32 26 -30C50 -28 72 -18 70 0C50 28 -50 28 -70 0Z"
+    dollop = (
+        "M-70 0C-72 -16 -54 -20 -46 -24C-40 -38 -22 -34 -12 -44C4 -42 14 -32 26 -30"
+        "C50 -28 72 -18 70 0C50 28 -50 28 -70 0Z"
+    )
     folds = line("M-46 -22Q-20 -8 18 -22M-50 -2Q-10 12 40 -6", shade(colour, 0.14), 3)
     return sauce(dollop, colour, folds, speckles(dollop, fleck, 34, 3), gloss("M-36 -26q8 -6 18 -8", 3.5))
 
@@ -81,7 +86,7 @@ DIPS = {
     "peanut": (drizzled, "#cf8f48", BROWN, garnishes.peanut()),
     "sweetcorn relish": (chunky, "#ffd95a", RED, miniature(corn_cob(), 0.76, turn=16)),
     "hummus": (drizzled, "#ecd3a0", "#d9582e", olives()),
-    "sweet and sour": (drizzled, "#f4692c", "#ffd98a", fruit("pineapple")),
+    "sweet and sour": (drizzled, "#f4692c", "#ffd98a", miniature(FRUITS["pineapple"].slice(), 0.27)),
 }
 
 
@@ -96,4 +101,4 @@ def files():
     for number, (serving, colour, second_colour, garnish) in enumerate(DIPS.values(), 1):
         yield picture(f"res/dec/sauce/{number}.png", *SIZE, dip(serving, colour, second_colour, garnish))
         served = miniature([saucer(), clipped(ABOVE_THE_RIM, serving(colour, second_colour))], 0.56, y=14)
-        yield picture(f"res/dec/icon/sauce/{number}.png", 104, 104, served, place(garnish, 22, -18, 10, 0.78))
+        yield picture(f"res/dec/icon/sauce/{number}.png", 104, 104, served, place(garnish, 17, -18, 10, 0.78))

@@ -17,7 +17,9 @@ STAGES = ((RAW, YELLOW), (GOLDEN, GREEN), (BURNT, RED))
 
 def pan():
     body = "M-210 -50C-212 40 -196 86 -150 112C-90 144 90 144 150 112C196 86 212 40 210 -50Z"
-    handle = shape(ribbon([(196, -36), (236, -44), (252, -20), (238, 8), (196, 18)], 20), CREAM, gloss("M214 -44L236 -47", 4))
+    handle = shape(
+        ribbon([(196, -36), (236, -44), (252, -20), (238, 8), (196, 18)], 20), CREAM, gloss("M214 -44L236 -47", 4)
+    )
     daisy = fill(scalloped(0, 0, 21, 19, 6, 0.45), WHITE) + fill(ellipse(0, 0, 6.5), YELLOW)
     daisies = [place(daisy, x, 90 - x * x / 620, scale=(1 - abs(x) / 520, 1)) for x in range(-160, 161, 64)]
     wall = gradient(PAN_OPENING, "#6f8499", "#c3d2df", "#8fa3b6", across=True)
@@ -52,8 +54,10 @@ def sizzle(frame):
 
 def smoke():
     def plume(x, height, size):
-        puffs = [scalloped(x + (-1) ** step * 9, 40 - step * height / 4, size * (0.4 + step * 0.16), size * (0.36 + step * 0.13), 7)
-                 for step in range(5)]
+        puffs = [
+            scalloped(x + (-1) ** i * 9, 40 - i * height / 4, size * (0.4 + i * 0.16), size * (0.36 + i * 0.13), 7)
+            for i in range(5)
+        ]
         curl = line(f"M{x - 14} {40 - height}q0 -16 16 -14q14 4 6 16", WHITE, 4, 0.6)
         return shape(puffs, "#a7a1ac", curl, rim=1.5, rim_colour="#77707e")
 
@@ -62,7 +66,9 @@ def smoke():
 
 def colander():
     bowl = "M-170 -4C-168 64 -120 98 -62 98C-4 98 44 64 46 -4Z"
-    holes = [ellipse(*polar(radius, turn, -62, 4, 0.86), 4.5) for radius in (64, 80, 96) for turn in range(108, 260, 12)]
+    holes = [
+        ellipse(*polar(radius, turn, -62, 4, 0.86), 4.5) for radius in (64, 80, 96) for turn in range(108, 260, 12)
+    ]
     inside = gradient(BASKET_OPENING, shade(STEEL, 0.22), STEEL)
     return [
         shape(ribbon([(30, -18), (70, -40), (100, -54)], 16), STEEL),
@@ -92,12 +98,12 @@ def bar(filled):
         for index, (_, colour) in enumerate(STAGES)
     ]
     inside = clipped(track, [zones, line("M-80 -14V14M80 -14V14", WHITE, 3), gloss("M-228 -5H228", 4, 0.45)])
-    return inside if filled else shape(box(0, 0, 496, 36, 18), WHITE, rim=3, rim_colour=BROWN, depth=0.2) + inside
+    return inside if filled else shape(box(0, 0, 495, 35, 17), WHITE, rim=3, rim_colour=BROWN, depth=0.2) + inside
 
 
 def stage_badge(colour, ring):
     sticks = [place(stick(42, 12, colour, x), x, abs(x) / 4, x * 1.5) for x in (-12, 12, 0)]
-    return shape(ellipse(0, 0, 33), ring, rim=2.5) + fill(ellipse(0, 0, 27), WHITE) + join(sticks)
+    return shape(ellipse(0, 0, 32), ring, rim=2.5) + fill(ellipse(0, 0, 27), WHITE) + join(sticks)
 
 
 def files():

@@ -12,7 +12,9 @@ def morsel(outline, colour, *texture):
 
 
 def egg():
-    return morsel(symmetric([(0, -30), (16, -20), (24, 4), (17, 23), (0, 28)]), "#fffdf6", morsel(ellipse(0, 6, 13), "#ffbe2e"))
+    return morsel(
+        symmetric([(0, -30), (16, -20), (24, 4), (17, 23), (0, 28)]), "#fffdf6", morsel(ellipse(0, 6, 13), "#ffbe2e")
+    )
 
 
 def avocado():
@@ -21,7 +23,9 @@ def avocado():
 
 
 def chilli():
-    pod = morsel("M20 -22C34 -12 22 22 -30 22C-34 20 -32 17 -28 15C-4 8 -2 -30 20 -22Z", RED, gloss("M10 -12Q6 2 -4 8", 3))
+    pod = morsel(
+        "M20 -22C34 -12 22 22 -30 22C-34 20 -32 17 -28 15C-4 8 -2 -30 20 -22Z", RED, gloss("M10 -12Q6 2 -4 8", 3)
+    )
     return pod + morsel(ribbon([(17, -21), (22, -30), (31, -32)], [13, 6, 5]), HERB)
 
 
@@ -33,7 +37,9 @@ def cheese():
 
 def cucumber():
     seeds = [place(fill(ellipse(0, -9, 2.6, 5), WHITE), turn=turn) for turn in range(0, 360, 60)]
-    return morsel(ellipse(0, 0, 26), "#3f9a45", fill(ellipse(0, 0, 21), "#e6f7c6"), fill(ellipse(0, 0, 16), "#b9e392"), seeds)
+    return morsel(
+        ellipse(0, 0, 26), "#3f9a45", fill(ellipse(0, 0, 21), "#e6f7c6"), fill(ellipse(0, 0, 16), "#b9e392"), seeds
+    )
 
 
 def garlic():
@@ -52,18 +58,26 @@ def pea_pod():
 
 
 def carrot():
-    root = morsel("M-13 -14C-10 -24 10 -24 13 -14C12 6 6 24 0 32C-6 24 -12 6 -13 -14Z", ORANGE, line("M-12 -6h10M12 4h-9M-8 14h7", dark(ORANGE), 1.8))
+    root = morsel(
+        "M-13 -14C-10 -24 10 -24 13 -14C12 6 6 24 0 32C-6 24 -12 6 -13 -14Z",
+        ORANGE,
+        line("M-12 -6h10M12 4h-9M-8 14h7", dark(ORANGE), 1.8),
+    )
     return place([miniature(basil_sprig(), 0.36, y=-27), root], turn=38)
 
 
 def beetroot():
-    root = morsel("M0 -16C30 -16 28 16 6 22L0 33L-6 22C-28 16 -30 -16 0 -16Z", "#9c2a68", gloss("M-14 0q1 -7 8 -9", 3.5))
+    root = morsel(
+        "M0 -16C30 -16 28 16 6 22L0 33L-6 22C-28 16 -30 -16 0 -16Z", "#9c2a68", gloss("M-14 0q1 -7 8 -9", 3.5)
+    )
     return [miniature(basil_sprig(), 0.44, y=-23), root]
 
 
 def honeycomb():
     def cell(x, y):
-        return morsel(polygon([polar(15, turn, x, y) for turn in range(0, 360, 60)], 2), YELLOW, glow(x, y + 2, 11, 11, ORANGE))
+        return morsel(
+            polygon([polar(15, turn, x, y) for turn in range(0, 360, 60)], 2), YELLOW, glow(x, y + 2, 11, 11, ORANGE)
+        )
 
     return [cell(x, y) for x, y in ((-13, -14), (13, -14), (-26, 8), (0, 8), (26, 8))]
 

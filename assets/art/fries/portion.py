@@ -5,7 +5,8 @@ from art.vocabulary import *
 
 BOX_OFFSET = (2, 94)
 RIM_LINE = "M-134 -136C-84 -138 -70 -108 0 -108C70 -108 84 -138 134 -136"
-CARTON = RIM_LINE + "Q142 -136 141 -126C134 -40 120 40 106 112Q103 128 86 131Q0 141 -86 131Q-103 128 -106 112" + (
+CARTON = RIM_LINE + (
+    "Q142 -136 141 -126C134 -40 120 40 106 112Q103 128 86 131Q0 141 -86 131Q-103 128 -106 112"
     "C-120 40 -134 -40 -141 -126Q-142 -136 -134 -136Z"
 )
 
@@ -38,8 +39,11 @@ def carton(colour, *print_on_it):
 
 
 def classic_box():
-    bands = [polygon([(x * 1.3 - 15, -140), (x * 1.3 + 15, -140), (x + 11, 140), (x - 11, 140)]) for x in (-69, -23, 23, 69)]
-    badge = shape(ellipse(0, 10, 58), CREAM, rim_colour=dark(RED)) + shape(star(0, 13, 46), YELLOW, gloss("M-12 2L-3 -12", 5))
+    bands = [
+        polygon([(x * 1.3 - 15, -140), (x * 1.3 + 15, -140), (x + 11, 140), (x - 11, 140)]) for x in (-69, -23, 23, 69)
+    ]
+    badge = shape(ellipse(0, 10, 58), CREAM, rim_colour=dark(RED))
+    badge += shape(star(0, 13, 46), YELLOW, gloss("M-12 2L-3 -12", 5))
     return carton(RED, fill(bands, WHITE, 0.95), fill("M-120 106Q0 124 120 106V150H-120Z", shade(RED, 0.06)), badge)
 
 

@@ -81,8 +81,13 @@ def tap(running):
 def stream(frame):
     sway = 3 if frame else -3
     jet = f"M-17 -132H17C{15 + sway} -60 {13 - sway} 40 22 118H-22C{-13 - sway} 40 {sway - 15} -60 -17 -132Z"
-    streaks = [gloss(f"M{x} {y + frame * 38}v34", 4, 0.85) for x, y in ((-7, -122), (6, -76), (-6, -30), (5, 24), (-5, 56))]
-    drops = [ellipse(side * (40 + 12 * step + sway * 2), 98 - 17 * step - frame * 9, 6 - step) for side in (-1, 1) for step in (0, 1)]
+    streaks = [
+        gloss(f"M{x} {y + frame * 38}v34", 4, 0.85) for x, y in ((-7, -122), (6, -76), (-6, -30), (5, 24), (-5, 56))
+    ]
+    drops = [
+        ellipse(side * (40 + 12 * step + sway * 2), 98 - 17 * step - frame * 9, 6 - step)
+        for side in (-1, 1) for step in (0, 1)
+    ]
     splash = scalloped(0, 122, 48 + sway, 19, 9 + frame, 0.24)
     return [
         faded(shape(jet, WATER, streaks, rim=2.5, rim_colour=shade(BLUE)), 0.9),

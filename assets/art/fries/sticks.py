@@ -24,19 +24,24 @@ def stick(length, width, colour=GOLDEN, seed=0):
     bend, slant = chance.uniform(-0.3, 0.3) * width, chance.uniform(-0.16, 0.16) * width
     outline = (
         f"M{-side} {-half + 4 + slant}q0 -4 4 -4L{side - 4} {-half - slant}q4 0 4 4"
-        f"Q{side + bend} 0 {side} {half - 4}q0 4 -4 4H{4 - side}q-4 0 -4 -4Q{bend - side} 0 {-side} {-half + 4 + slant}Z"
+        f"Q{side + bend} 0 {side} {half - 4}q0 4 -4 4H{4 - side}q-4 0 -4 -4"
+        f"Q{bend - side} 0 {-side} {-half + 4 + slant}Z"
     )
 
     def along(x, start, end):
         return f"M{x} {start}Q{x + bend} 0 {x} {end}"
 
     cut_end = -half + width * 0.42
+    end_face = [(-side, -length), (side, -length), (side, cut_end - 4), (side * 0.3, cut_end), (-side, cut_end - 2)]
     texture = [
         line(along(side * 0.8, -half, half), browning, width * 0.5, 0.5),
         [glow(0, tip, width * 1.2, length * 0.24, browning, 0.5) for tip in (-half, half)],
-        fill(polygon([(-side, -length), (side, -length), (side, cut_end - 4), (side * 0.3, cut_end), (-side, cut_end - 2)]),
-             light(colour, 0.13), 0.75),
-        gloss(along(-side * 0.42, cut_end + 6, half * chance.uniform(0.1, 0.6)), width * 0.16, 0.25 if colour == BURNT else 0.6),
+        fill(polygon(end_face), light(colour, 0.13), 0.75),
+        gloss(
+            along(-side * 0.42, cut_end + 6, half * chance.uniform(0.1, 0.6)),
+            width * 0.16,
+            0.25 if colour == BURNT else 0.6,
+        ),
         speckles(outline, speck, int(length / 26), width / 13, 0.9, seed),
     ]
     return shape(outline, colour, texture, rim=min(3, width / 7), rim_colour=rim, depth=0.2)

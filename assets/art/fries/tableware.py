@@ -25,10 +25,14 @@ def board():
     wood = "#f7d9a4"
     groove = polygon([(-276, -146), (238, -146), (252, 120), (-284, 120)], 28)
     knot = line(ellipse(-190, 70, 22, 8) + ellipse(-190, 70, 9, 3), shade(wood, 0.2), 2, 0.5)
-    face = [grain(outline, wood, 26, 0.6), knot, line(groove, CRUST, 5, 0.45), gloss("M-284 -110Q-284 -152 -240 -154", 5)]
+    face = [
+        grain(outline, wood, 26, 0.6), knot, line(groove, CRUST, 5, 0.45), gloss("M-284 -110Q-284 -152 -240 -154", 5)
+    ]
     slab = place(shape(outline, CRUST), y=15) + shape(outline, wood, face, rim_colour=dark(CRUST), depth=0.5)
     hole = ellipse(281, -12, 11, 14)
-    return blurred(place(fill(outline, SHADOW, 0.28), 0, 22, scale=0.99), 3), without(hole, slab), edge(hole, dark(CRUST))
+    return blurred(
+        place(fill(outline, SHADOW, 0.28), 0, 22, scale=0.99), 3
+    ), without(hole, slab), edge(hole, dark(CRUST))
 
 
 def cloth():

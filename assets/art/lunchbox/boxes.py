@@ -18,7 +18,13 @@ def wall(outline, colour, top, bottom):
 
 
 def clasp(y, colour):
-    return shape(box(0, y, 76, 34, 12), pale(colour, 0.7), fill(heart(0, y, 11), shade(colour, 0.12)), rim=3, rim_colour=dark(colour))
+    return shape(
+        box(0, y, 76, 34, 12),
+        pale(colour, 0.7),
+        fill(heart(0, y, 11), shade(colour, 0.12)),
+        rim=3,
+        rim_colour=dark(colour),
+    )
 
 
 def ground_shadow(model):
@@ -37,8 +43,12 @@ def shell(model, colour):
 
 def tray(model, layout, colour):
     def well(outline):
-        floor = place([fill(outline, pale(colour, 0.5)), clipped(outline, polka_dots(outline, WHITE, 4, 32, 0.5))], 3, 28)
-        return fill(outline, mix(shade(colour), WHITE, 0.2)) + clipped(outline, floor) + edge(outline, shade(colour, 0.22), 2.5)
+        floor = place(
+            [fill(outline, pale(colour, 0.5)), clipped(outline, polka_dots(outline, WHITE, 4, 32, 0.5))], 3, 28
+        )
+        return fill(
+            outline, mix(shade(colour), WHITE, 0.2)
+        ) + clipped(outline, floor) + edge(outline, shade(colour, 0.22), 2.5)
 
     return [fill(opening(model), pale(colour, 0.84)), map(well, wells(resized(model.outline, 0.915, 0.855), *layout))]
 
@@ -62,7 +72,13 @@ def lid_face(model, colour, panel_colour):
 
 def closed_box(model, colour):
     body = wall(resized(model.outline, 0.975, 1), shade(colour, 0.03), 15, WALL_HEIGHT)
-    return [model.fittings(colour), body, wall(model.outline, colour, 0, 15), clasp(138, colour), lid_face(model, colour, colour)]
+    return [
+        model.fittings(colour),
+        body,
+        wall(model.outline, colour, 0, 15),
+        clasp(138, colour),
+        lid_face(model, colour, colour),
+    ]
 
 
 def raised_lid(model, colour):
@@ -74,13 +90,20 @@ def raised_lid(model, colour):
 
 def paint_pot(colour):
     pot = "M-33 -18L-28 36Q0 50 28 36L33 -18Z"
-    paint = "M-36 -20C-36 -38 36 -38 36 -20V2C36 12 24 12 24 2C24 -4 14 -4 14 4V18C14 30 0 30 0 18V6C0 -2 -12 -2 -12 6" + (
+    paint = (
+        "M-36 -20C-36 -38 36 -38 36 -20V2C36 12 24 12 24 2C24 -4 14 -4 14 4V18C14 30 0 30 0 18V6C0 -2 -12 -2 -12 6"
         "C-12 16 -25 15 -25 4C-25 -4 -36 0 -36 -10Z"
     )
     brush = shape(ribbon([(10, -24), (32, -44)], [11, 9]), WOOD, rim=2.5)
     return [
         shape(pot, CHINA, line("M-32 27Q0 42 32 27", colour, 8), rim=3),
-        shape(paint, colour, line(ellipse(0, -20, 27, 8), shade(colour, 0.14), 2.5), gloss("M-29 -11q6 4 14 5", 3.5), rim=3),
+        shape(
+            paint,
+            colour,
+            line(ellipse(0, -20, 27, 8), shade(colour, 0.14), 2.5),
+            gloss("M-29 -11q6 4 14 5", 3.5),
+            rim=3,
+        ),
         brush,
     ]
 
@@ -101,7 +124,7 @@ def model_files(number, model):
         ground = ground_shadow(model) if colour == CREAM else ""
         yield picture(f"{stem}_{closed_number(number, paint)}_close.png", *SIZE, ground, closed_box(model, colour))
     for shape_number, layout in enumerate(model.layouts, number * 3 - 2):
-        icon = place(miniature(open_box(model, layout, CREAM), 0.182), y=5, scale=(1, 1.15))
+        icon = place(miniature(open_box(model, layout, CREAM), 0.364), y=5, scale=(0.5, 0.58))
         yield picture(f"res/dec/icon/lunchbox/{shape_number}.png", 104, 104, icon)
 
 

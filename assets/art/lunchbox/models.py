@@ -39,7 +39,11 @@ def fair_weather():
 
 
 def stalk_and_leaf(_):
-    leaf = shape("M4 -154C8 -200 60 -212 128 -203C110 -160 50 -140 4 -154Z", GREEN, line("M12 -160Q54 -190 106 -196", dark(GREEN), 2.5))
+    leaf = shape(
+        "M4 -154C8 -200 60 -212 128 -203C110 -160 50 -140 4 -154Z",
+        GREEN,
+        line("M12 -160Q54 -190 106 -196", dark(GREEN), 2.5),
+    )
     return shape(ribbon([(0, -140), (-4, -174), (-16, -196)], [16, 16, 21]), BROWN) + leaf
 
 
@@ -56,13 +60,21 @@ def caterpillar():
 
 
 def pair_of_leaves(_):
-    return both_sides(shape("M150 -110C160 -180 210 -204 268 -198C274 -150 250 -100 190 -84Z", GREEN, line("M190 -120Q220 -168 254 -186", dark(GREEN), 2.5)))
+    return both_sides(
+        shape(
+            "M150 -110C160 -180 210 -204 268 -198C274 -150 250 -100 190 -84Z",
+            GREEN,
+            line("M190 -120Q220 -168 254 -186", dark(GREEN), 2.5),
+        ),
+    )
 
 
 def garden():
     return decals(
         (nature.flower(), 1.95, 0, -40, 0), (animals.butterfly(), 1.05, -164, -66, -18),
-        (animals.bunny(), 1.05, 166, -52, 10), (nature.flower(), 0.46, -124, 38, 20), (nature.flower(), 0.46, 126, 40, -12),
+        (
+            animals.bunny(), 1.05, 166, -52, 10
+        ), (nature.flower(), 0.46, -124, 38, 20), (nature.flower(), 0.46, 126, 40, -12),
     )
 
 
@@ -72,8 +84,17 @@ def ears(colour):
 
 
 def cat_face():
-    forehead = fill([f"M{x - 13} -172H{x + 13}Q{x + 8} {tip} {x} {tip}Q{x - 8} {tip} {x - 13} -172Z" for x, tip in ((-42, -128), (0, -112), (42, -128))], BROWN, 0.45)
-    snout = fill([ellipse(-30, 22, 50, 40), ellipse(30, 22, 50, 40)], WHITE, 0.92) + place(muzzle(0, "#ff6f91"), y=0, scale=3.2)
+    forehead = fill(
+        [
+            f"M{x - 13} -172H{x + 13}Q{x + 8} {tip} {x} {tip}Q{x - 8} {tip} {x - 13} -172Z"
+            for x, tip in ((-42, -128), (0, -112), (42, -128))
+        ],
+        BROWN,
+        0.45,
+    )
+    snout = fill(
+        [ellipse(-30, 22, 50, 40), ellipse(30, 22, 50, 40)], WHITE, 0.92
+    ) + place(muzzle(0, "#ff6f91"), y=0, scale=3.2)
     eyes = [fill(ellipse(x, -56, 30, 33), WHITE) + eye(x, -56, 27) for x in (-120, 120)]
     whiskers = both_sides(line("M150 -4Q186 -18 218 -16M154 14H222M150 32Q180 46 206 46", INK, 4.5))
     return [forehead, cheeks(10, 128, 30), snout, eyes, whiskers]
@@ -86,7 +107,9 @@ def corner_bumpers(_):
 
 def outer_space():
     ring = "M-34 -8C-84 18 -30 26 8 12C50 -2 80 -30 30 -22"
-    planet = shape(ellipse(0, 0, 36), ORANGE, stripes(ellipse(0, 0, 36), YELLOW, 9, 72, 0.8)) + line(ring, dark(PURPLE), 11) + line(ring, pale(PURPLE), 6)
+    planet = shape(
+        ellipse(0, 0, 36), ORANGE, stripes(ellipse(0, 0, 36), YELLOW, 9, 72, 0.8)
+    ) + line(ring, dark(PURPLE), 11) + line(ring, pale(PURPLE), 6)
     return decals(
         (toys.rocket(), 2.3, 0, -40, 28), (planet, 1.05, -162, -4, 0), (nature.moon(), 0.9, 168, -74, 0),
         (nature.happy_star(), 0.66, -140, -112, -14), (nature.happy_star(), 0.6, 140, 36, 14),
@@ -96,16 +119,29 @@ def outer_space():
 MODELS = (
     Model(
         box(0, -37, 520, 312, 66), side_latches, fair_weather, BLUE,
-        (((2, -36), (0, 90, 180, 270)), ((-8, -32), (0, 180, 270)), ((12, -24), (84, 180, 272))),
+        (((2, -36), (0, 90, 180, 270)), ((-8, -32), (0, 180, 270)), ((22, -17), (83, 180, 274))),
     ),
     Model(
-        symmetric([(0, -150), (0, -150), (70, -168), (156, -184), (232, -150), (268, -64), (252, 34), (196, 102), (100, 120), (0, 112)]),
+        symmetric(
+            [
+                (0, -150),
+                (0, -150),
+                (70, -168),
+                (156, -184),
+                (232, -150),
+                (268, -64),
+                (252, 34),
+                (196, 102),
+                (100, 120),
+                (0, 112),
+            ],
+        ),
         stalk_and_leaf, caterpillar, RED,
         (((16, -22), (0, 90, 184, 284)), ((-4, -56), (0, 178, 272)), ((6, -34), (96, 180, 290))),
     ),
     Model(
         scalloped(0, -38, 274, 166, 12, 0.11), pair_of_leaves, garden, PINK,
-        (((8, -38), (0, 90, 180, 274)), ((-8, -42), (0, 176, 270)), ((14, -44), (92, 180, 280))),
+        (((8, -38), (0, 90, 180, 274)), ((-8, -42), (0, 176, 270)), ((10, -36), (90, 180, 282))),
     ),
     Model(
         symmetric([(0, -186), (110, -180), (206, -144), (254, -70), (270, 10), (232, 84), (124, 116), (0, 120)]),
@@ -113,8 +149,10 @@ MODELS = (
         (((2, -46), (0, 90, 180, 270)), ((-8, -42), (0, 180, 270)), ((8, 12), (54, 180, 306))),
     ),
     Model(
-        polygon([(-176, -194), (176, -194), (270, -108), (270, 42), (190, 119), (-190, 119), (-270, 42), (-270, -108)], 22),
+        polygon(
+            [(-176, -194), (176, -194), (270, -108), (270, 42), (190, 119), (-190, 119), (-270, 42), (-270, -108)], 22
+        ),
         corner_bumpers, outer_space, PURPLE,
-        (((8, -40), (0, 90, 180, 280)), ((-4, -54), (0, 178, 270)), ((16, -36), (90, 180, 282))),
+        (((4, -40), (0, 90, 180, 280)), ((-4, -54), (0, 178, 270)), ((8, -34), (90, 180, 282))),
     ),
 )
