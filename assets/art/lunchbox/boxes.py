@@ -46,9 +46,8 @@ def tray(model, layout, colour):
         floor = place(
             [fill(outline, pale(colour, 0.5)), clipped(outline, polka_dots(outline, WHITE, 4, 32, 0.5))], 3, 28
         )
-        return fill(
-            outline, mix(shade(colour), WHITE, 0.2)
-        ) + clipped(outline, floor) + edge(outline, shade(colour, 0.22), 2.5)
+        sides = fill(outline, pale(shade(colour), 0.2))
+        return sides + clipped(outline, floor) + edge(outline, shade(colour, 0.22), 2.5)
 
     return [fill(opening(model), pale(colour, 0.84)), map(well, wells(resized(model.outline, 0.915, 0.855), *layout))]
 

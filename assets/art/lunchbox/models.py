@@ -71,10 +71,11 @@ def pair_of_leaves(_):
 
 def garden():
     return decals(
-        (nature.flower(), 1.95, 0, -40, 0), (animals.butterfly(), 1.05, -164, -66, -18),
-        (
-            animals.bunny(), 1.05, 166, -52, 10
-        ), (nature.flower(), 0.46, -124, 38, 20), (nature.flower(), 0.46, 126, 40, -12),
+        (nature.flower(), 1.95, 0, -40, 0),
+        (animals.butterfly(), 1.05, -164, -66, -18),
+        (animals.bunny(), 1.05, 166, -52, 10),
+        (nature.flower(), 0.46, -124, 38, 20),
+        (nature.flower(), 0.46, 126, 40, -12),
     )
 
 
