@@ -16,7 +16,7 @@ FACE_RADIUS = 50
 _MOST_CUTS = 4
 _KNIFE_SCALE = 0.7
 _FAR = 400
-_OVERLAP = 2  # Each piece reaches this far under its neighbour, so that the whole food shows no seam.
+_OVERLAP = 3  # Each piece reaches this far under its neighbour, so that the whole food shows no seam.
 
 
 @dataclass(frozen=True)
@@ -52,8 +52,8 @@ def pieces(food):
     for right, left in zip([None, *cuts], [*cuts, None]):
         piece = food.drawing
         if right is not None:
-            piece = clipped(_beside(food, right, -1, _OVERLAP), piece) + _cut_face(food, right)
-        yield food.ground + piece if left is None else clipped(_beside(food, left, 1), piece)
+            piece = without(_beside(food, right, 1, _OVERLAP), piece) + _cut_face(food, right)
+        yield food.ground + piece if left is None else without(_beside(food, left, -1), piece)
 
 
 def piece_pictures(folder, food):

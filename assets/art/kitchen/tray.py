@@ -7,29 +7,30 @@ BOLD = 2 * RIM
 
 
 def outline(inset=0, drop=0):
-    corners = [(-500 + inset, -370 + inset), (500 - inset, -370 + inset), (596 - inset * 1.1, 408 - inset)]
+    corners = [(-530 + inset, -440 + inset), (530 - inset, -440 + inset), (598 - inset * 1.1, 340 - inset)]
     corners.append((-corners[2][0], corners[2][1]))
     return polygon([(x, y + drop) for x, y in corners], 130 - inset)
 
 
 def liner():
-    paper = polygon([(-410, -258), (410, -258), (488, 336), (-488, 336)], 46)
-    columns = [polygon([(x * 63 - 16, -260), (x * 63 + 16, -260), (x * 75 + 19, 340), (x * 75 - 19, 340)]) for x in range(-7, 8)]
-    rows = [box(0, y, 1000, 30) for y in range(-232, 340, 60)]
+    paper = polygon([(-446, -338), (446, -338), (500, 272), (-500, 272)], 46)
+    corners = (64, -16, -340), (64, 16, -340), (72, 18, 274), (72, -18, 274)
+    columns = [polygon([(i * pitch + side, y) for pitch, side, y in corners]) for i in range(-7, 8)]
+    rows = [box(0, y, 1000, 30) for y in range(-304, 274, 60)]
     checks = fill(columns, PINK, 0.24), fill(rows, PINK, 0.24)
     return shape(paper, "#fffaf0", checks, rim=4, rim_colour=PINK, depth=0)
 
 
 def rim():
-    grips = [ribbon([(side * 521, -40), (side * 536, 80)], 17) for side in (-1, 1)]
-    shine = gloss("M-468 -250Q-456 -344 -366 -348H-220M-180 -348H-160", 11)
+    grips = [ribbon([(side * 536, -110), (side * 546, 10)], 17) for side in (-1, 1)]
+    shine = gloss("M-515 -320Q-500 -414 -410 -418H-260M-220 -418H-200", 11)
     band = shape(outline(), MINT, shine, fill(grips, shade(MINT, 0.24)), rim=BOLD)
     return without(outline(46), band) + edge(outline(46), shade(MINT, 0.26), 5)
 
 
 def wall():
-    hearts = (fill(heart(x, 432, 12), WHITE, 0.85) for x in range(-400, 401, 80))
-    return shape([outline(0, 0), outline(5, 26), outline(12, 58)], shade(MINT), hearts, rim=RIM, rim_colour=dark(MINT))
+    hearts = (fill(heart(x, 366, 12), WHITE, 0.85) for x in range(-400, 401, 80))
+    return shape([outline(), outline(5, 26), outline(12, 58)], shade(MINT), hearts, rim=BOLD, rim_colour=dark(MINT))
 
 
 def tray():
@@ -39,7 +40,7 @@ def tray():
 
 def front():
     """The near rim again, to be laid over the foods."""
-    return clipped(box(0, 410, 900, 104), without(outline(46), wall()) + rim())
+    return clipped(box(0, 342, 900, 104), without(outline(46), wall()) + rim())
 
 
 def files():

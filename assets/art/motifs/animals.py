@@ -37,7 +37,8 @@ def bunny():
 
 
 def frog():
-    head = "M-7 -19C-3 -20 3 -20 7 -19C8 -44 44 -42 39 -10C58 16 38 38 0 38C-38 38 -58 16 -39 -10C-44 -42 -8 -44 -7 -19Z"
+    head = "M-7 -19C-3 -20 3 -20 7 -19C8 -44 44 -42 39 -10C58 16 38 38 0 38"
+    head += "C-38 38 -58 16 -39 -10C-44 -42 -8 -44 -7 -19Z"
     mouth = "M-21 9Q0 16 21 9C18 31 -18 31 -21 9Z"
     eyes = both_sides(fill(ellipse(23, -19, 10.5), WHITE)) + eye(-22, -18, 6.5) + eye(22, -18, 6.5)
     grin = shape(mouth, "#b8303c", fill(ellipse(0, 26, 12, 8), PINK), rim=2.4)
@@ -59,7 +60,8 @@ def fish():
     fins += ["M-10 -20C-10 -40 12 -44 24 -22Z", "M-4 24C-6 42 12 42 18 24Z"]
     bands = line("M10 -30Q0 2 10 32M-14 -24Q-20 2 -14 26", WHITE, 8, 0.9)
     scales = shape(body, BLUE, bands, gloss("M20 -19Q28 -17 33 -12", 3.5))
-    return join(shape(fin, ORANGE, rim=3) for fin in fins) + scales + eye(27, -3, 5.5) + line("M30 12q6 4 11 -2", INK, 2.4)
+    features = eye(27, -3, 5.5) + line("M30 12q6 4 11 -2", INK, 2.4)
+    return join(shape(fin, ORANGE, rim=3) for fin in fins) + scales + features
 
 
 def butterfly():

@@ -7,7 +7,8 @@ CHEESE = "#ffd04a"
 SALMON = "#ff8d5e"
 ONION = "#b0509f"
 PEPPER = "#ffb81f"
-HAM = "#ffa9ae"
+HAM = "#ff9fa6"
+MARBLING = line("M-30 -12Q-10 -26 6 -12T32 -10M-24 20Q-6 6 4 -12M8 26Q14 12 30 12", "#ffdcd9", 3)
 
 
 def round_slice(skin, flesh, *inside, skin_width=5):
@@ -58,13 +59,13 @@ def avocado():
 
 
 def salami():
-    fat = speckles(ellipse(0, 0, 39), "#ffe1d6", 20, 4.6, seed=3) + speckles(ellipse(0, 0, 40), "#8d2a2c", 9, 2, seed=8)
+    fat = speckles(ellipse(0, 0, 39), "#ffe1d6", 20, 4.6, seed=3)
+    fat += speckles(ellipse(0, 0, 40), "#8d2a2c", 9, 2, seed=8)
     return round_slice("#ad3a35", "#e2605c", fat, skin_width=4)
 
 
 def ham():
-    marbling = line("M-30 -12Q-10 -26 6 -12T32 -10M-24 20Q-6 6 4 -12M8 26Q14 12 30 12", "#ffdcd9", 3)
-    return round_slice("#d9694c", "#fff0e6", fill(ellipse(0, 0, 41), HAM), marbling, skin_width=4)
+    return round_slice("#d9694c", "#fff0e6", fill(ellipse(0, 0, 41), HAM), MARBLING, skin_width=4)
 
 
 def cheese_hole(x, y, rx, ry=None):

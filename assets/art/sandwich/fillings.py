@@ -24,25 +24,35 @@ def rounds(face, skin, scale=0.98):
     return lambda: fanned(thick(face(), skin), scale)
 
 
-def rings(outline, colour, flesh):
-    def ring(drop, tint):
-        return place(edge(outline, dark(colour), 16) + line(outline, tint, 11), 0, drop)
+def ring(outline, skin, flesh):
+    side = edge(outline, dark(skin), 18) + place(edge(outline, dark(skin), 18) + line(outline, shade(skin), 13), 0, 4)
+    return side + line(outline, skin, 13) + place(line(outline, flesh, 7), scale=0.94)
 
-    return lambda: fanned(ring(6, shade(colour)) + ring(0, colour) + place(line(outline, flesh, 5), scale=0.95))
+
+def onion_rings():
+    large, small = (ring(ellipse(0, 0, rx, rx * 0.74), light(inside.ONION, 0.14), "#fff4fd") for rx in (46, 25))
+    return place(large + small, -34, -2) + place(large, 34, 8)
+
+
+def pepper_rings():
+    lobed = curve([polar(radius, 30 * i, squash=0.76) for i, radius in enumerate((39, 49, 49) * 4)])
+    one = ring(lobed, inside.PEPPER, "#ffe58a")
+    return place(one, -36, -2, -8) + place(one, 34, 8, 10)
 
 
 def cheese_slices():
     square = polygon([(-70, -4), (-4, -44), (70, 0), (2, 48)], 8)
     holes = [inside.cheese_hole(*hole) for hole in ((-34, 0, 10, 7), (6, 24, 11, 8), (30, -2, 8, 6), (-4, -18, 7, 5))]
-    one = place(shape(square, shade(inside.CHEESE), rim=3), 0, 6) + shape(square, inside.CHEESE, holes, rim=2.5, depth=0.3)
+    one = place(shape(square, shade(inside.CHEESE), rim=3), 0, 6)
+    one += shape(square, inside.CHEESE, holes, rim=2.5, depth=0.3)
     return place(one, -22, -4) + place(one, 22, 8)
 
 
 def ham_folds():
-    fold = "M-62 -14C-50 -46 50 -46 62 -14C70 8 54 14 48 26C38 42 22 30 8 38C-10 48 -20 32 -36 32C-58 30 -68 8 -62 -14Z"
-    marks = line(fold, "#fff0e6", 13), line("M-30 -18Q-26 6 -18 20M6 -22Q10 0 8 22M34 -16Q34 2 30 14", shade(inside.HAM, 0.07), 4)
-    one = shape(fold, inside.HAM, marks, gloss("M-42 -14Q-36 -23 -24 -26", 4), rim=3, rim_colour="#b9504a", depth=0.5)
-    return place(one, -26, -6, -8) + place(one, 26, 12, 6)
+    frill = curve([polar(66 + 4 * (-1) ** i, 22.5 * i, squash=0.62) for i in range(16)])
+    one = shape(frill, "#e77f66", place(fill(frill, "#fff0e6"), scale=0.93), rim=3, depth=0)
+    one += place(shape(frill, inside.HAM, inside.MARBLING, rim=0, depth=0.5), scale=0.84)
+    return place(one, -22, -4, -8) + place(one + gloss("M-40 -8Q-34 -19 -18 -23", 4), 19, 12, 6)
 
 
 def salmon_strips():
@@ -54,7 +64,8 @@ def salmon_strips():
 
 def avocado_fan():
     crescent = "M-60 -14C-30 6 30 6 60 -14C56 50 -56 50 -60 -14Z"
-    one = shape(crescent, "#b7de62", glow(0, -4, 60, 26, "#f4f3a0"), line("M60 -14C56 50 -56 50 -60 -14", "#5fa343", 10), rim=3)
+    rind = line("M60 -14C56 50 -56 50 -60 -14", "#5fa343", 10)
+    one = shape(crescent, "#b7de62", glow(0, -4, 60, 26, "#f4f3a0"), rind, rim=3)
     return join(place(one, x, y, turn) for x, y, turn in ((-6, -30, 0), (-28, -6, 10), (28, -4, -10), (0, 20, 0)))
 
 
@@ -65,13 +76,29 @@ FILLINGS = {
     "ham": (whole.ham, inside.ham, (80, 48, 14, -22), ham_folds),
     "lettuce": (whole.lettuce, inside.lettuce, (78, 40, 0, -42), None),
     "cucumber": (whole.cucumber, inside.cucumber, (112, 52, -10, -74), rounds(inside.cucumber, "#3f9e45", 0.92)),
-    "egg": (whole.egg, inside.egg, (70, 34, -4, -42), rounds(inside.egg, "#f3e6cc")),
+    "egg": (whole.egg, inside.egg, (74, 44, 12, -22), rounds(inside.egg, "#f3e6cc")),
     "salami": (whole.salami, inside.salami, (94, 38, -18, -74), rounds(inside.salami, "#ad3a35")),
-    "pepper": (whole.pepper, inside.pepper, (88, 46, 4, -40), rings(scalloped(0, 0, 44, 35, 4, 0.2), inside.PEPPER, "#ffe58a")),
-    "onion": (whole.onion, inside.onion, (74, 40, 4, -36), rings(ellipse(0, 0, 42, 32), inside.ONION, "#fbeaf8")),
+    "pepper": (whole.pepper, inside.pepper, (80, 44, 6, -32), pepper_rings),
+    "onion": (whole.onion, inside.onion, (74, 40, 4, -36), onion_rings),
     "salmon": (whole.salmon, inside.salmon, (104, 48, -10, -68), salmon_strips),
     "avocado": (whole.avocado, inside.avocado, (92, 50, 4, -44), avocado_fan),
     "carrot": (whole.carrot, inside.carrot, (100, 50, 0, -50), rounds(inside.carrot, "#f5791f", 0.9)),
+}
+
+# How the whole food lies in its icon (scale, x, y, turn), and whether a slice stands in front of it.
+ICONS = {
+    "tomato": (0.33, -3, -1, 0, True),
+    "cheese": (0.255, -1, 0, -14, False),
+    "ham": (0.26, 1, -4, -38, False),
+    "lettuce": (0.33, 0, -1, 0, False),
+    "cucumber": (0.265, -3, -4, -45, True),
+    "egg": (0.34, -12, -4, -70, True),
+    "salami": (0.27, -3, -5, -45, True),
+    "pepper": (0.29, 1, 4, 84, False),
+    "onion": (0.34, -4, 2, 0, True),
+    "salmon": (0.275, -2, -2, -35, False),
+    "avocado": (0.32, -2, -2, -55, False),
+    "carrot": (0.25, 0, 1, 130, True),
 }
 
 
@@ -84,16 +111,8 @@ def choppables():
 
 
 def icon(food):
-    """Long foods lie across the icon's diagonal, with a slice in front to show what is inside."""
-    left, top, right, bottom = bounds(food.body)
-    is_long = right - left > 2 * (bottom - top)
-    fit = (0.26, -2, -6, -35) if is_long else (min(0.33, 74 / (right - left)), 0, -2, 0)
-    if food.name == "ham":
-        fit = 0.25, 4, 0, -20
-    if food.name == "pepper":
-        fit = 0.27, -4, 2, 80
-    shows_slice = food.name not in ("cheese", "ham", "lettuce", "salmon", "avocado", "pepper")
-    return miniature(food.drawing, *fit) + (miniature(food.face, 0.42, 20, 20) if shows_slice else "")
+    scale, x, y, turn, with_slice = ICONS[food.name]
+    return miniature(food.drawing, scale, x, y, turn) + (miniature(food.face, 0.42, 21, 21) if with_slice else "")
 
 
 def files():

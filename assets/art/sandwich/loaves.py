@@ -9,7 +9,7 @@ LENGTH = 216, -78
 
 # The right half of a loaf's cut end, from the crown down to the table, and how far down its dark top reaches.
 TIN = [(0, -212), (66, -204), (108, -172), (106, -136), (90, -120), (92, -60), (90, -10), (72, 0), (0, 0)], -120
-SPLIT = [(0, -190), (22, -204), (70, -204), (106, -170), (104, -132), (92, -116), (90, -10), (72, 0), (0, 0)], -116
+SPLIT = [(0, -197), (30, -208), (74, -202), (106, -170), (104, -132), (92, -116), (90, -10), (72, 0), (0, 0)], -116
 CAKE = [(0, -180), (40, -170), (92, -144), (112, -122), (104, -100), (94, -12), (76, 0), (0, 0)], -100
 COB = [(0, -176), (62, -160), (108, -108), (122, -46), (108, -8), (64, 0), (0, 0)], -46
 SLAB = [(0, -150), (60, -146), (104, -134), (114, -112), (110, -60), (106, -12), (88, 0), (0, 0)], -112
@@ -57,13 +57,13 @@ def loaf(bread, profile, slashes):
 
     roof = polygon([on_top(0.1, 0, 0), on_top(0.95, -10, 14), on_top(0.95, 80, 70), on_top(0.1, 100, 76)])
     sheen = glow(*on_top(0.5, 10, 24), 130, 46, light(bread.crust, 0.16), 0.8)
-    shine = gloss(curve([on_top(0.22, 0, 10), on_top(0.45, 0, 9), on_top(0.66, 0, 10)], closed=False), 7, 0.4)
+    shine = gloss(curve([on_top(0.14, -16, 2), on_top(0.4, -16, 1), on_top(0.66, -16, 2)], closed=False), 6, 0.35)
     marks = sheen, bread.outside(roof, 16 if bread.topping is breads.NUT else 46), map(slash, slashes), shine
     return baked(bread, profile, 0, 1, *marks) + baked(bread, profile, -0.3, -0.17)
 
 
 def napkin(colour):
-    cloth = polygon([(-270, 84), (40, -34), (270, 52), (214, 130), (-60, 200), (-200, 186)], 34)
+    cloth = polygon([(-290, 70), (110, -44), (284, 134), (-170, 208)], 40)
     checks = stripes(cloth, colour, 20, 72, 0.45), stripes(cloth, colour, 20, -66, 0.45)
     under = blurred(fill(polygon([(-246, 128), (60, 0), (236, 50), (-40, 158)], 30), SHADOW, 0.3), 6)
     return shape(cloth, WHITE, checks, under, rim=3, rim_colour=shade(colour, 0.16), depth=0.4)
@@ -71,7 +71,8 @@ def napkin(colour):
 
 def syrup_jar():
     jar = "M-30 -44H30C52 -30 56 20 40 42Q0 54 -40 42C-56 20 -52 -30 -30 -44Z"
-    label = shape(ellipse(0, 8, 25, 21), CREAM, rim=2) + shape("M0 -6C14 10 10 21 0 21C-10 21 -14 10 0 -6Z", CRUST, rim=2)
+    label = shape(ellipse(0, 8, 25, 21), CREAM, rim=2)
+    label += shape("M0 -6C14 10 10 21 0 21C-10 21 -14 10 0 -6Z", CRUST, rim=2)
     cover = "M-36 -60Q0 -70 36 -60L46 -32Q34 -24 23 -32Q11 -22 0 -31Q-11 -22 -23 -32Q-34 -24 -46 -32Z"
     lid = shape(cover, RED, polka_dots(cover, WHITE, 3.5, 18))
     return shape(jar, "#a5501f", gloss("M-37 -12Q-42 6 -36 24")) + label + lid
@@ -93,7 +94,8 @@ def bowl_of_seeds():
 def corn_cob():
     ear = "M-70 -26C-20 -40 60 -30 84 -10Q92 0 84 10C60 30 -20 40 -70 26Z"
     kernels = pattern(ear, shape(box(0, 0, 15, 12, 5), YELLOW, rim=1.5, rim_colour=shade(ORANGE)), 16)
-    husk = shape("M-88 0C-84 -44 -30 -54 14 -42C-20 -30 -40 -6 -88 0Z", GREEN, line("M-78 -10Q-50 -36 -14 -41", MINT, 2))
+    vein = line("M-78 -10Q-50 -36 -14 -41", light(GREEN, 0.2), 2)
+    husk = shape("M-88 0C-84 -44 -30 -54 14 -42C-20 -30 -40 -6 -88 0Z", GREEN, vein)
     stalk = shape(box(-92, 0, 26, 18, 6), GREEN)
     return place(stalk + shape(ear, YELLOW, kernels) + husk + place(husk, scale=(1, -1)), turn=-20)
 

@@ -1,10 +1,10 @@
 """A slice of each bread, the halves that hide the knife while it cuts, and the finished triangle."""
 
-from art.sandwich.breads import BREADS
+from art.sandwich.breads import BANANA, BREADS
 from art.vocabulary import *
 
 SIZE = 420, 350
-THICKNESS = 54
+THICKNESS = 44
 
 FACE = (
     "M0 -152C70 -152 150 -152 178 -126C202 -102 194 -70 170 -58C178 -10 190 36 196 68Q200 92 172 93"
@@ -20,8 +20,8 @@ HALF_OFFSET = 6, -7
 FIRST_CUT = (-30, -10), 55
 SECOND_CUT = (7, -21), -55
 
-PIECE_THICKNESS = 50
-PIECE_FACE = "M-194 38C-150 -30 -84 -104 -26 -150Q0 -170 26 -150C84 -104 150 -30 194 38Q198 45 188 45H-188Q-198 45 -194 38Z"
+PIECE_THICKNESS = 56
+PIECE_FACE = "M-197 45C-150 -30 -84 -104 -26 -150Q0 -170 26 -150C84 -104 150 -30 197 45Z"
 PIECE_CRUMB = "M-180 47C-138 -20 -76 -94 -19 -139Q0 -153 19 -139C76 -94 138 -20 180 47Z"
 SAUCE_STENCIL_SQUEEZE = 0.8
 
@@ -32,14 +32,17 @@ def lowered(outline, drop):
 
 def crumb_face(bread, outline, share=1, seed=0):
     toasted = blurred(line(outline, bread.crust, 12, 0.3), 5)
-    return shape(outline, bread.crumb, bread.inside(outline, share, seed), toasted, rim=0, depth=0.3)
+    left, top, right, bottom = bounds(outline)
+    warmth = glow((left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2, ORANGE, 0.17)
+    return shape(outline, bread.crumb, warmth, bread.inside(outline, share, seed), toasted, rim=0, depth=0.3)
 
 
 def whole_slice(bread):
     wall = [lowered(FACE, drop) for drop in range(0, THICKNESS + 1, 3)]
-    front = box(0, 122, 370, 34)
+    front = box(0, 118, 370, 26)
     baked = gradient(box(0, 122, 420, 64), light(bread.crust, 0.04), bread.crust, shade(bread.crust))
-    side = shape(wall, shade(bread.crust, 0.05), baked, bread.outside(front, 20), rim=2.2, rim_colour=dark(bread.crust))
+    topping = bread.outside(front, 8 if bread is BANANA else 20)
+    side = shape(wall, shade(bread.crust, 0.05), baked, topping, rim=2.2, rim_colour=dark(bread.crust))
     top = shape(FACE, light(bread.crust, 0.07), rim=3, rim_colour=shade(bread.crust, 0.2), depth=0.3)
     shine = gloss("M-178 110Q-140 113 -96 114M-78 114H-66", 6, 0.35)
     return side + top + crumb_face(bread, CRUMB) + shine + gloss("M-164 -106C-150 -126 -112 -131 -80 -132", 5, 0.55)
@@ -59,7 +62,7 @@ def near_half(bread, cut, earlier_cuts=()):
     far, near = cut_line(cut)
     half = polygon([far, near, (near[0], 400), (far[0], 400)])
     scores = score(bread, cut, 3) + join(score(bread, earlier, 3.5) for earlier in earlier_cuts)
-    return place(clipped(half, whole_slice(bread) + scores), -HALF_OFFSET[0], -HALF_OFFSET[1])
+    return place(masked(fill(half, WHITE), whole_slice(bread) + scores), -HALF_OFFSET[0], -HALF_OFFSET[1])
 
 
 def triangle(bread):
@@ -67,9 +70,10 @@ def triangle(bread):
     bottom = 45 + PIECE_THICKNESS
     wall = f"M-196 42H196Q201 70 196 {bottom - 10}Q194 {bottom} 180 {bottom}Q0 {bottom + 5} -180 {bottom}"
     wall += f"Q-194 {bottom} -196 {bottom - 10}Q-201 70 -196 42Z"
-    cut_side = f"M-180 40H180Q186 70 180 {bottom + 6}H-180Q-186 70 -180 40Z"
-    soft = fill(cut_side, shade(mix(bread.crumb, bread.crust, 0.16), 0.03))
-    soft += clipped(cut_side, bread.inside(box(0, 72, 340, 26), 0.3, seed=5))
+    cut_side = f"M-180 46H180Q186 70 180 {bottom + 6}H-180Q-186 70 -180 46Z"
+    soft = fill(cut_side, mix(bread.crumb, bread.crust, 0.2))
+    soft += gradient(cut_side, (bread.crust, 0), (bread.crust, 0), (bread.crust, 0.4))
+    soft += clipped(cut_side, bread.inside(box(0, 74, 340, 30), 0.3, seed=5))
     return (
         shape([PIECE_FACE, wall], bread.crust, soft, rim=RIM, depth=0.3)
         + crumb_face(bread, PIECE_CRUMB, 0.55, seed=3)

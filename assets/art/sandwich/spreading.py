@@ -1,14 +1,18 @@
 """The plate, the sauces as they lie on the bread, and the knives that spread and halve."""
 
 from art.kitchen.chopping_tools import knife_handle
+from art.sauces.bowl import SAUCE_COLOURS
 from art.vocabulary import *
 
-# Each sauce's colour, and the specks in it as (colour, how many, size).
-SAUCES = {
-    "butter": ("#ffdf6b", ()),
-    "ketchup": ("#ee4433", ((shade(RED, 0.14), 26, 3),)),
-    "mayo": ("#fff6d8", (("#e9c877", 22, 2.2),)),
-    "pesto": ("#7dbb46", (("#3f7f33", 80, 4), ("#f7efb4", 34, 3))),
+# Two sauces are tinted so that a child can follow them on the breads of their own colour.
+COLOURS = SAUCE_COLOURS | {"mayo": pale(SAUCE_COLOURS["mayo"], 0.6), "butter": pale(SAUCE_COLOURS["butter"], 0.35)}
+
+# The specks in each sauce, as (colour, how many, size).
+SPECKS = {
+    "butter": (),
+    "ketchup": ((shade(RED, 0.18), 26, 3),),
+    "mayo": (("#e9c877", 22, 2.2),),
+    "pesto": (("#3f7f33", 80, 4), ("#f7efb4", 34, 3)),
 }
 
 SPREAD = curve(
@@ -19,13 +23,13 @@ SPREAD = curve(
 
 
 def sauce(name, outline, *texture, share=1):
-    colour, specks = SAUCES[name]
+    colour, specks = COLOURS[name], SPECKS[name]
     bits = (speckles(outline, tint, int(count * share), size, 0.85, count) for tint, count, size in specks)
     return shape(outline, colour, texture, bits, rim=3, rim_colour=shade(mix(colour, CRUST, 0.25), 0.2))
 
 
 def spread(name):
-    colour, _ = SAUCES[name]
+    colour = COLOURS[name]
     sweeps = [
         [(-112, -44), (-50, -64), (30, -52), (104, -62)],
         [(-104, 4), (-30, -14), (46, 2), (116, -12)],
@@ -38,14 +42,17 @@ def spread(name):
 
 
 def plate():
-    rim, well = ellipse(0, -30, 290, 206), ellipse(0, -26, 236, 162)
-    dots = (fill(heart(*polar(263, 15 * i, 0, -30, 0.702), 8), WHITE) for i in range(0, 24, 2))
-    spots = fill([ellipse(*polar(263, 15 * i, 0, -30, 0.702), 4.5) for i in range(1, 24, 2)], YELLOW)
-    hollow = fill(well, shade(CHINA, 0.07)) + clipped(well, fill(ellipse(6, -14, 234, 160), CHINA))
+    def dish(inset, drop=0):
+        half = [(0, -222), (150, -212), (232, -160), (260, -20), (250, 98), (170, 148), (0, 156)]
+        return symmetric([(x * (1 - inset / 260), -33 + (y + 33) * (1 - inset / 205) + drop) for x, y in half])
+
+    well = dish(38)
+    border = line(dish(19), WHITE, 9, dashes="0.1 30")
+    hollow = fill(well, shade(CHINA, 0.07)) + clipped(well, place(fill(well, CHINA), 5, 11))
     return (
-        shadow(4, 6, 276, 196)
-        + shape(ellipse(0, -16, 286, 204), shade(BLUE), rim_colour=dark(BLUE))
-        + shape(rim, light(BLUE), dots, spots, rim_colour=dark(BLUE), depth=0.6)
+        blurred(fill(dish(4, 24), SHADOW, 0.28), 5)
+        + shape(dish(3, 15), shade(BLUE), rim_colour=dark(BLUE))
+        + shape(dish(0), light(BLUE), border, rim_colour=dark(BLUE), depth=0.6)
         + hollow
         + line(well, shade(BLUE), 2.5)
     )
@@ -60,7 +67,7 @@ def spreading_knife(name=None):
     if not name:
         return knife
     dollop = curve([(-32, 104), (-14, 94), (4, 103), (26, 94), (40, 114), (39, 152), (22, 181), (-8, 186), (-34, 160)])
-    swirl = line("M16 118C28 140 14 166 -8 164", shade(SAUCES[name][0]), 4)
+    swirl = line("M16 118C28 140 14 166 -8 164", shade(COLOURS[name]), 4)
     return knife + sauce(name, dollop, swirl, gloss("M-20 118Q-24 134 -18 148", 5), share=0.16)
 
 
@@ -80,6 +87,6 @@ def files():
     yield picture("res/Sandwich/3/plate1.png", 600, 500, plate())
     yield picture("res/Sandwich/3/knife1.png", 90, 380, spreading_knife())
     yield picture("res/Sandwich/4/knife.png", 440, 480, bread_knife())
-    for name in SAUCES:
+    for name in COLOURS:
         yield picture(f"res/Sandwich/3/bread_{name}.png", 366, 242, spread(name))
         yield picture(f"res/Sandwich/3/knife_{name}.png", 90, 380, spreading_knife(name))

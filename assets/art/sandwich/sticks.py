@@ -52,7 +52,7 @@ def ghost():
     """Shown at 0.6 of its size, with its foot where a stick will go in."""
     outline = symmetric([(0, -128), (36, -112), (49, -76), (36, -40), (11, -24), (9, 20), (8, 92), (0, 128)])
     spot = fill(ellipse(0, 124, 34, 14), WHITE, 0.7) + line(ellipse(0, 124, 34, 14), PINK, 5)
-    pin = fill(outline, WHITE, 0.7) + line(outline, shade(PINK), 6, dashes="13 13")
+    pin = fill(outline, pale(PINK, 0.7), 0.9) + line(outline, shade(PINK), 7, dashes="12 14")
     return spot + pin + fill(star(0, -76, 30), PINK)
 
 
@@ -73,4 +73,4 @@ def files():
         yield picture(f"res/Sandwich/5/icon/icon_stick{number}.png", 88, 88, icon(*design))
     yield picture("res/Sandwich/6/case.png", 110, 290, ghost())
     yield picture("res/Sandwich/6/tips_cut0.png", 16, 170, guide_line())
-    yield picture("res/Sandwich/6/tips_cut1.png", 46, 22, guide_tip())
+    yield picture("res/Sandwich/6/tips_cut1.png", 46, 24, guide_tip())
