@@ -1,6 +1,7 @@
 """The girl's clothes and limbs. She stands on the origin; limbs hang straight down from their joints."""
 
-from art.girl.face import SKIN, SKIN_RIM, SKIN_SHADE, both_sides, skin
+from art.girl.face import SKIN, SKIN_RIM, SKIN_SHADE, skin
+from art.motifs.faces import both_sides
 from art.vocabulary import *
 
 UPPER_ARM = 66
@@ -15,7 +16,9 @@ def _frill(points, colour=WHITE, radius=10):
 def bodice():
     neck = skin("M-19 -456H19V-424C40 -400 -40 -400 -19 -424Z", fill(ellipse(0, -440, 34, 15), SKIN_SHADE))
     dress = "M-22 -426Q0 -408 22 -426L52 -416C64 -400 56 -350 52 -312H-52C-56 -350 -64 -400 -52 -416Z"
-    collar = shape("M0 -410Q14 -414 21 -429L38 -422C42 -398 12 -388 0 -410Z", "#fffdf6", rim=2.6, rim_colour=dark(YELLOW))
+    collar = shape(
+        "M0 -410Q14 -414 21 -429L38 -422C42 -398 12 -388 0 -410Z", "#fffdf6", rim=2.6, rim_colour=dark(YELLOW)
+    )
     strap = shape(ribbon([(43, -416), (37, -394), (31, -372)], 11), APRON, rim=2.6)
     bib = "M-38 -382Q0 -376 38 -382L44 -314H-44Z"
     button = shape(ellipse(29, -370, 5.5), WHITE, rim=2, rim_colour=dark(APRON))
@@ -63,7 +66,12 @@ def upper_arm():
     sleeve = "M-20 32C-32 8 -22 -20 0 -20C26 -20 36 10 22 32Z"
     gathers = line("M-8 30L-10 18M9 30L12 18", shade(YELLOW, 0.2), 2.2)
     cuff = shape(box(1, 34, 44, 11, 5), "#fffdf6", rim=2.6, rim_colour=dark(YELLOW))
-    return [fill(limb, SKIN), edge(limb, SKIN_RIM, 3), shape(sleeve, YELLOW, gathers, gloss("M-14 2Q-11 -9 -2 -11", 4)), cuff]
+    return [
+        fill(limb, SKIN),
+        edge(limb, SKIN_RIM, 3),
+        shape(sleeve, YELLOW, gathers, gloss("M-14 2Q-11 -9 -2 -11", 4)),
+        cuff,
+    ]
 
 
 def forearm():
@@ -76,7 +84,10 @@ def forearm():
 def _hand(fingers, creases="", *more):
     parts = [ellipse(0, 18, 16, 18), *more] + [ribbon(points, 10) for points in fingers]
     flesh = join(edge(part, SKIN_RIM, 5.6) for part in parts) + fill(parts, SKIN)
-    beads = [shape(ellipse(x, 1 - abs(x) / 6, 5), MINT if x % 16 else WHITE, rim=1.6, rim_colour=dark(MINT)) for x in (-12, 12, -4, 4)]
+    beads = [
+        shape(ellipse(x, 1 - abs(x) / 6, 5), MINT if x % 16 else WHITE, rim=1.6, rim_colour=dark(MINT))
+        for x in (-12, 12, -4, 4)
+    ]
     return join(flesh, glow(0, 20, 11, 11, PINK, 0.25), line(creases, SKIN_RIM, 2) if creases else "", beads)
 
 

@@ -1,5 +1,6 @@
 """The girl's face and its expressions, around the middle of her head."""
 
+from art.motifs.faces import both_sides
 from art.vocabulary import *
 
 SKIN = "#ffe0c6"
@@ -14,10 +15,6 @@ FACE = (
     "C-56 108 -108 86 -113 44C-116 24 -110 4 -110 -20Z"
 )
 _EYE = "M-25 8C-28 -14 -14 -29 2 -29C19 -29 29 -14 27 6C26 21 16 28 1 28C-13 28 -23 22 -25 8Z"
-
-
-def both_sides(drawing):
-    return join(drawing, place(drawing, flip=True))
 
 
 def skin(outline, *texture):

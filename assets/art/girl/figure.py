@@ -31,7 +31,7 @@ def _head():
     yield _piece("cowlick", "fringe", 9, at, (6, -178, 56, -124), hair.cowlick(), (20, -136))
     for name, side in SIDES.items():
         tail = f"pigtail_{name}"
-        yield _piece(tail, "head", -3, at, (98, -112, 202, 104), hair.pigtail(), (120, -84), side)
+        yield _piece(tail, "head", -3, at, (98, -112, 202, 104), hair.pigtail(), (120, -84), side, rotation=5)
         yield _piece(f"ringlet_{name}", tail, -4, at, (108, -6, 178, 128), hair.ringlet(), (148, 6), side)
         yield _piece(f"bow_{name}", "head", 14, at, (62, -146, 162, -42), hair.bow(), (110, -92), side)
 

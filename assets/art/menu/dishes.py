@@ -7,13 +7,18 @@ from art.juice.flavours import FLAVOURS
 from art.vocabulary import *
 
 CRUMB = "#fff0c8"
-SLICE = "M-150 14L-104 -38C-128 -62 -80 -84 -30 -80Q4 -78 22 -72C70 -82 150 -62 146 -36Q144 -24 128 -20L104 42Q100 52 84 50L-140 28Q-158 26 -150 14Z"
+SLICE = (
+    "M-150 14L-104 -38C-128 -62 -80 -84 -30 -80Q4 -78 22 -72C70 -82 150 -62 146 -36"
+    "Q144 -24 128 -20L104 42Q100 52 84 50L-140 28Q-158 26 -150 14Z"
+)
 
 
 def bread(*on_top):
     """A slice lying flat, 300 wide."""
     crust = shape([_lowered(SLICE, drop) for drop in (0, 12, 24)], CRUST, rim=2.2)
-    face = shape(SLICE, CRUMB, speckles(SLICE, WOOD, 34, 3.6, 0.7), line(SLICE, "#f2c070", 15), rim_colour=dark(CRUST), depth=0.4)
+    face = shape(
+        SLICE, CRUMB, speckles(SLICE, WOOD, 34, 3.6, 0.7), line(SLICE, "#f2c070", 15), rim_colour=dark(CRUST), depth=0.4
+    )
     return join(crust, face, on_top)
 
 

@@ -18,7 +18,11 @@ GROUND = 196
 def marcher(drawing, x, half_height, turn, shoes):
     """A food on two striding legs."""
     shoe = shape("M-10 -6Q2 -12 16 -4Q26 8 12 9H-8Q-14 4 -10 -6Z", shoes, rim=2.6)
-    legs = [line("M-14 -60Q-16 -24 -30 -14M14 -60Q30 -34 24 -6", BROWN, 6), place(shoe, -28, -12, 30), place(shoe, 26, -4)]
+    legs = [
+        line("M-14 -60Q-16 -24 -30 -14M14 -60Q30 -34 24 -6", BROWN, 6),
+        place(shoe, -28, -12, 30),
+        place(shoe, 26, -4),
+    ]
     return place([shadow(0, 6, 54, 7, 0.2), legs, place(drawing, 0, -36 - half_height, turn)], x, GROUND)
 
 

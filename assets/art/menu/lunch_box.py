@@ -12,7 +12,9 @@ OPENING = polygon([(-149, -19), (149, -19), (178, 71), (-178, 71)], 34)
 
 def tub():
     wall = "M-186 50H186L176 128Q172 160 134 160H-134Q-172 160 -176 128Z"
-    return shadow(4, 152, 186, 18) + shape(wall, TUB, polka_dots(wall, radius=7, spacing=44), gloss("M-166 98L-163 124", 7))
+    return shadow(4, 152, 186, 18) + shape(
+        wall, TUB, polka_dots(wall, radius=7, spacing=44), gloss("M-166 98L-163 124", 7)
+    )
 
 
 def clasp(y):
@@ -23,10 +25,14 @@ def closed():
     panel = polygon([(-134, -42), (134, -42), (158, 40), (-158, 40)], 28)
     top = polygon([(-164, -58), (164, -58), (202, 58), (-202, 58)], 46)
     lip = polygon([(-168, -40), (168, -40), (194, 40), (194, 90), (-194, 90), (-194, 40)], 40)
-    handle = shape(ribbon([(-62, -50), (-52, -88), (0, -96), (52, -88), (62, -50)], 20), RED, gloss("M-44 -91Q-20 -100 6 -99", 4))
+    handle = shape(
+        ribbon([(-62, -50), (-52, -88), (0, -96), (52, -88), (62, -50)], 20), RED, gloss("M-44 -91Q-20 -100 6 -99", 4)
+    )
     emblem = place(nature.rainbow(), 0, -2, scale=(1.35, 0.85))
     stars = [place(shape(star(0, 0, 22), PINK, rim=2.6), x, 4, scale=(1, 0.7)) for x in (-110, 110)]
-    lid = shape(top, LID, fill(panel, CREAM), line(panel, ORANGE, 2.5, dashes="8 8"), gloss("M-176 14L-158 -36", 6), depth=0.4)
+    lid = shape(
+        top, LID, fill(panel, CREAM), line(panel, ORANGE, 2.5, dashes="8 8"), gloss("M-176 14L-158 -36", 6), depth=0.4
+    )
     return [tub(), handle, shape(lip, shade(LID, 0.06)), lid, emblem, stars, clasp(92)]
 
 
@@ -34,7 +40,9 @@ def opened(*contents):
     lid = polygon([(-176, -168), (176, -168), (158, -14), (-158, -14)], 42)
     lining = polygon([(-156, -151), (156, -151), (141, -24), (-141, -24)], 30)
     floor = fill(polygon([(-134, 26), (134, 26), (160, 110), (-160, 110)], 26), pale(TUB, 0.62))
-    inside = gradient(OPENING, shade(TUB, 0.04), pale(TUB, 0.4)) + clipped(OPENING, floor) + edge(OPENING, dark(TUB), 2.5)
+    inside = (
+        gradient(OPENING, shade(TUB, 0.04), pale(TUB, 0.4)) + clipped(OPENING, floor) + edge(OPENING, dark(TUB), 2.5)
+    )
     return [
         shape(lid, LID, shape(lining, CREAM, polka_dots(lining, PINK, 5, 36, 0.55), rim=2.5, depth=0.5)),
         tub(),
@@ -63,7 +71,9 @@ def glitter():
 
 def surprise():
     """The light that spills from the box when the choices have jumped out."""
-    stars = ((-92, -10, 24, PINK), (0, -62, 32, YELLOW), (90, -4, 22, MINT), (-20, 34, 16, ORANGE), (40, 22, 12, PURPLE))
+    stars = (
+        (-92, -10, 24, PINK), (0, -62, 32, YELLOW), (90, -4, 22, MINT), (-20, 34, 16, ORANGE), (40, 22, 12, PURPLE)
+    )
     twinkles = [shape(star(x, y, radius), colour, rim=2.6) for x, y, radius, colour in stars]
     return [glow(0, 10, 170, 140, "#fffbd0", 0.95), twinkles]
 
@@ -75,9 +85,12 @@ def choice(colour, dish, rx, ry):
 
 
 def files():
-    for folder, size, scale, drop, contents in (("home", (450, 360), 1, 0, packed_lunch()), ("choose", (500, 540), 1.12, 56, surprise())):
-        yield picture(f"ui/{folder}/box_close.png", *size, place(closed(), y=drop - 4, scale=scale))
-        yield picture(f"ui/{folder}/box_open.png", *size, place([opened(contents), glitter()], y=drop - 4, scale=scale))
-    yield picture("ui/choose/sandwich.png", 260, 170, choice(PINK, miniature(dishes.sandwich(), 0.55, 2, 1, -4), 122, 77))
+    boxes = ("home", (450, 380), 1, -4, packed_lunch()), ("choose", (500, 540), 1.12, 52, surprise())
+    for folder, size, scale, drop, contents in boxes:
+        yield picture(f"ui/{folder}/box_close.png", *size, place(closed(), y=drop, scale=scale))
+        yield picture(f"ui/{folder}/box_open.png", *size, place([opened(contents), glitter()], y=drop, scale=scale))
+    yield picture(
+        "ui/choose/sandwich.png", 260, 170, choice(PINK, miniature(dishes.sandwich(), 0.55, 2, 1, -4), 122, 77)
+    )
     yield picture("ui/choose/chips.png", 236, 250, choice(BLUE, miniature(dishes.fries(), 0.51, 0, 2, 8), 109, 109))
     yield picture("ui/choose/juice.png", 236, 250, choice(PURPLE, miniature(dishes.juice(), 0.53, 0, 6, -8), 109, 109))

@@ -34,11 +34,15 @@ def spreader():
 
 def sandwich_stages():
     spread = blob(0, -14, 92, 40, seed=2)
-    buttered = dishes.bread(shape(spread, GREEN, speckles(spread, dark(GREEN), 30, 3, 0.6), gloss("M-56 -24Q-30 -42 6 -38")))
+    buttered = dishes.bread(
+        shape(spread, GREEN, speckles(spread, dark(GREEN), 30, 3, 0.6), gloss("M-56 -24Q-30 -42 6 -38"))
+    )
     yield stage("sandwich/1", miniature(place(buttered, scale=(1, 1.4)), 0.52, 0, 22))
     yield hint("sandwich/1_1", place(spreader(), 30, 42, 42, 0.95), (156, 32), (0.87, 0.22))
     yield stage("sandwich/2", on_board(miniature(ingredients.tomato(), 1.1, 26, 20)))
-    yield hint("sandwich/2_1", miniature(place(chopping_knife(), flip=True), 0.33, -14, -16, -12), (59, 30), (0.2, 0.17))
+    yield hint(
+        "sandwich/2_1", miniature(place(chopping_knife(), flip=True), 0.33, -14, -16, -12), (59, 30), (0.2, 0.17)
+    )
     yield stage("sandwich/3", miniature(dishes.sandwich(), 0.5, 0, 8, -4))
 
 
@@ -48,7 +52,9 @@ def tap():
 
 
 def fries_stages():
-    basin = shape("M-76 32C-72 96 72 96 76 32Z", BLUE, rim=2.6) + shape(ellipse(0, 32, 78, 27), CHINA, rim=2.6, depth=0.3)
+    basin = shape("M-76 32C-72 96 72 96 76 32Z", BLUE, rim=2.6) + shape(
+        ellipse(0, 32, 78, 27), CHINA, rim=2.6, depth=0.3
+    )
     water = shape(ellipse(0, 33, 68, 20), pale(BLUE, 0.3), rim=0)
     suds = [miniature(sink.foam(0, 0, 30), 0.6, x, y) for x, y in ((-46, 36), (44, 38), (18, 47))]
     yield stage("chips/1", tap(), basin, water, miniature(potato.potato(), 0.56, -4, 18), suds)

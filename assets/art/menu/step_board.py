@@ -18,7 +18,12 @@ def board():
     )
     lace = line(cloth, WHITE, 13, dashes="0.1 11")
     checks = gingham(cloth, MINT, 26, 45, 0.3)
-    return [lace, fill(cloth, "#fffdf2"), clipped(cloth, [checks, line(cloth, shade(MINT, 0.06), 16)]), line(cloth, WHITE, 4)]
+    return [
+        lace,
+        fill(cloth, "#fffdf2"),
+        clipped(cloth, [checks, line(cloth, shade(MINT, 0.06), 16)]),
+        line(cloth, WHITE, 4),
+    ]
 
 
 def plate(colour):

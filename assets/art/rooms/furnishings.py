@@ -61,7 +61,9 @@ def sun(x, y, radius):
     rays = join(line(f"M{a[0]:.1f} {a[1]:.1f}L{b[0]:.1f} {b[1]:.1f}", "#ffe27a", 5) for a, b in _rays())
     face = fill([ellipse(-9, -3, 2.6, 3.4), ellipse(9, -3, 2.6, 3.4)], CRUST) + line("M-7 7Q0 14 7 7", CRUST, 2.6)
     cheeks = fill([ellipse(-17, 6, 5, 3.5), ellipse(17, 6, 5, 3.5)], PINK, 0.6)
-    return place(glow(0, 0, 62, 62, "#fff7c9") + rays + fill(ellipse(0, 0, 30), "#ffe680") + face + cheeks, x, y, 0, radius / 30)
+    return place(
+        glow(0, 0, 62, 62, "#fff7c9") + rays + fill(ellipse(0, 0, 30), "#ffe680") + face + cheeks, x, y, 0, radius / 30
+    )
 
 
 def _rays():
@@ -92,11 +94,17 @@ def window(x, y, width, height, curtain=PINK):
         tree(-w * 0.34, h * 0.72, height / 300),
     ]
     cloth = f"M{-w - 26} {-h - 18}H{-w * 0.42}C{-w * 0.45} {-h * 0.3} {-w * 0.8} {h * 0.2} {-w - 2} {h * 0.36}"
-    cloth += f"Q{-w + 18} {h * 0.7} {-w + 14} {h + 8}Q{-w - 6} {h + 16} {-w - 28} {h + 8}Q{-w - 18} {h * 0.4} {-w - 26} 0Z"
-    folds = [line(f"M{-w * s} {-h}Q{-w * s - 6} {-h * 0.1} {-w - 12} {h * 0.34}", curtain, 2.5, 0.6) for s in (0.66, 0.88)]
+    cloth += f"Q{-w + 18} {h * 0.7} {-w + 14} {h + 8}Q{-w - 6} {h + 16} {-w - 28} {h + 8}"
+    cloth += f"Q{-w - 18} {h * 0.4} {-w - 26} 0Z"
+    folds = [
+        line(f"M{-w * s} {-h}Q{-w * s - 6} {-h * 0.1} {-w - 12} {h * 0.34}", curtain, 2.5, 0.6)
+        for s in (0.66, 0.88)
+    ]
     drape = soft(cloth, pale(curtain, 0.42), polka_dots(cloth, radius=3.5, spacing=26), folds)
     drape += soft(box(-w - 11, h * 0.37, 32, 12, 6), pale(YELLOW, 0.4))
-    frame = fill(box(3, 6, width + 28, height + 28, 20), SHADOW, 0.08) + fill(box(0, 0, width + 28, height + 28, 20), PAINT)
+    frame = fill(
+        box(3, 6, width + 28, height + 28, 20), SHADOW, 0.08
+    ) + fill(box(0, 0, width + 28, height + 28, 20), PAINT)
     bars = line(f"M0 {-h}V{h}", PAINT, 9) + soft(box(0, h + 14, width + 64, 14, 7), CREAM)
     rail = soft(box(0, -h - 20, width + 84, 11, 5), TABLE)
     return place([frame, clipped(pane, view), bars, drape, place(drape, flip=True), rail], x, y)
@@ -104,7 +112,10 @@ def window(x, y, width, height, curtain=PINK):
 
 def herb_pot(x, y, colour, scale=1):
     leaf = soft("M0 0C-17 -14 -14 -40 0 -54C14 -40 17 -14 0 0Z", LEAF, line("M0 -4V-40", WHITE, 1.6, 0.6))
-    leaves = [place(leaf, turn / 6, -40, turn, size) for turn, size in ((-62, 0.8), (62, 0.8), (-30, 1), (30, 1), (0, 1.1))]
+    leaves = [
+        place(leaf, turn / 6, -40, turn, size)
+        for turn, size in ((-62, 0.8), (62, 0.8), (-30, 1), (30, 1), (0, 1.1))
+    ]
     pot = soft("M-25 -38H25L19 -5Q18 0 12 0H-12Q-18 0 -19 -5Z", pale(colour, 0.35), fill(heart(0, -16, 8), WHITE))
     return place([leaves, pot, soft(box(0, -39, 58, 13, 5), pale(colour, 0.35))], x, y, scale=scale)
 

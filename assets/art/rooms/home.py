@@ -39,7 +39,10 @@ def kitchen():
         skirting(WORKTOP + 22),
         soft(band(WORKTOP - 4, WORKTOP + 20), TABLE),
         herb_pot(-520, WORKTOP, PINK, 1.1),
-        [jar(x, WORKTOP, colour, height) for x, colour, height in ((-680, GREEN, 84), (-618, ORANGE, 64), (470, RED, 76))],
+        [
+            jar(x, WORKTOP, colour, height)
+            for x, colour, height in ((-680, GREEN, 84), (-618, ORANGE, 64), (470, RED, 76))
+        ],
         fridge(660),
     ]
 
@@ -52,7 +55,14 @@ def desk():
     return [
         shape(box(60, 100, 820, 120), WOOD),
         shape(drop, "#ffdfe6", gingham(drop, PINK, 28, opacity=0.4), rim=3, rim_colour=shade(PINK, 0.2), depth=0),
-        shape(top, "#fff6f4", place(gingham(top, PINK, 40, 45), y=-30, scale=(1.1, 0.5)), rim=3, rim_colour=shade(PINK, 0.2), depth=0),
+        shape(
+            top,
+            "#fff6f4",
+            place(gingham(top, PINK, 40, 45), y=-30, scale=(1.1, 0.5)),
+            rim=3,
+            rim_colour=shade(PINK, 0.2),
+            depth=0,
+        ),
     ]
 
 

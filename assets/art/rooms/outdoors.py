@@ -15,7 +15,9 @@ def fence(y):
 
 
 def meadow(horizon, *in_the_sky):
-    clouds = (-620, -250, 1.3), (-330, -290, 0.9), (250, -262, 1.15), (560, -200, 1), (700, -310, 0.8), (-470, -110, 0.7)
+    clouds = (
+        (-620, -250, 1.3), (-330, -290, 0.9), (250, -262, 1.15), (560, -200, 1), (700, -310, 0.8), (-470, -110, 0.7)
+    )
     far = curve([(-800, -70), (-520, -130), (-160, -60), (220, -110), (560, -70), (800, -130)], closed=False)
     near = curve([(-800, -60), (-420, -30), (0, -56), (440, -84), (800, -30)], closed=False)
     trees = [tree(x, y, size) for x, y, size in ((-690, -36, 1.4), (-540, -28, 1), (500, -56, 1.2), (660, -40, 1.5))]
@@ -29,7 +31,10 @@ def meadow(horizon, *in_the_sky):
         gradient(lawn, "#b4e596", "#93d67e"),
         fence(horizon + 8),
         strewn(beds, line("M-8 0L-11 -10M0 0V-14M8 0L11 -10", "#7cc46c", 3), 60, 60, 1, turn=8),
-        [strewn(beds, flower(0, 0, 13, tint), 16, 130, seed) for seed, tint in enumerate((WHITE, "#ffc6d8", "#fff0a6"), 2)],
+        [
+            strewn(beds, flower(0, 0, 13, tint), 16, 130, seed)
+            for seed, tint in enumerate((WHITE, "#ffc6d8", "#fff0a6"), 2)
+        ],
     ]
 
 
@@ -38,9 +43,16 @@ def blanket():
     rows = [band(52 + 26 * i + 2.2 * i * i, 52 + 26 * (i + 1) + 2.2 * (i + 1) ** 2) for i in range(0, 8, 2)]
     columns = [polygon([(40 * i, 52), (40 * i + 40, 52), (61 * i + 61, 330), (61 * i, 330)]) for i in range(-9, 9, 2)]
     checks = [fill(bars, "#ff8d86", 0.34) for bars in (rows, columns)]
-    return [place(fill(cloth, "#4c9a50", 0.25), 4, 9), fill(cloth, PAINT), clipped(cloth, checks), line(cloth, WHITE, 7)]
+    return [
+        place(fill(cloth, "#4c9a50", 0.25), 4, 9),
+        fill(cloth, PAINT),
+        clipped(cloth, checks),
+        line(cloth, WHITE, 7),
+    ]
 
 
 def files():
     yield background("ui/choose/bg.png", meadow(10, faded(rainbow(0, 130, 400), 0.85), sun(470, -262, 40)), blanket())
-    yield background("res/choose/choose_bg.png", meadow(130, place(sunburst(WHITE, opacity=0.2), 215, -20), sun(440, -240, 42)))
+    yield background(
+        "res/choose/choose_bg.png", meadow(130, place(sunburst(WHITE, opacity=0.2), 215, -20), sun(440, -240, 42))
+    )

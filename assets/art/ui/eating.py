@@ -22,8 +22,8 @@ def eat_button():
         fill(ellipse(0, 0, 92), WHITE),
         shape(ellipse(0, 0, 82), YELLOW, gloss("M-62 -32Q-50 -60 -20 -68", 7)),
         hungry_face(),
-        rimmed(place(shape(fork, BLUE, rim=2.5), -80, 46, -16), 4),
-        rimmed(place(shape(spoon, PINK, gloss("M-6 -36V-26", 3), rim=2.5), 80, 46, 16), 4),
+        rimmed(place(shape(fork, BLUE, rim=2.5), -76, 46, -16), 4),
+        rimmed(place(shape(spoon, PINK, gloss("M-6 -36V-26", 3), rim=2.5), 76, 46, 16), 4),
     ]
 
 

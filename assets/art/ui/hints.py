@@ -47,12 +47,12 @@ def down_arrow():
 
 
 def choice_bar():
-    inside = box(0, -3, 694, 114, 44)
+    inside = box(0, -2, 694, 112, 44)
     return [
         fill(box(1, 3, 722, 140, 56), SHADOW, 0.2),
-        shape(box(0, -3, 722, 140, 56), PINK, gloss("M-340 -46Q-328 -66 -296 -66H-230", 4), depth=0.4),
+        shape(box(0, -2, 722, 138, 56), PINK, gloss("M-340 -45Q-328 -64 -296 -64H-230", 4), depth=0.4),
         gradient(inside, "#fffdf6", CREAM),
-        line(box(0, -3, 708, 127, 50), WHITE, 2.4, 0.9, dashes="8 8"),
+        line(box(0, -2, 708, 125, 50), WHITE, 2.4, 0.9, dashes="8 8"),
         edge(inside, shade(PINK), 2),
     ]
 
