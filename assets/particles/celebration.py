@@ -1,26 +1,34 @@
-"""Stars and sparkles that reward the child. Their pictures are white and grey, to be tinted."""
+"""Stars, confetti and sparkles that reward the child."""
 
 from art.vocabulary import *
 from particles.description import particles
 
-PARTY_COLOURS = ["#ffe14a", "#ffe14a", "#ff8fc0", "#ff6a5c", "#ffab3d", "#8be85c", "#5fd0ff", "#c596ff"]
-RIM_GREY = "#b4b4b4"
 
-
-def plump_star(radius):
+def glossy_star(radius, colour):
     outline = star(0, 0, radius, waist=0.56, rounding=0.2)
-    facets = [polygon([(0, 0), polar(radius, angle), polar(radius * 0.6, angle + 36)]) for angle in range(0, 360, 72)]
-    return fill(outline, WHITE) + clipped(outline, fill(facets, "#e6e6e6")) + line(outline, RIM_GREY, radius / 11)
+    shine = place(gloss("M-16 -6L-7 -9L-2 -19", 4, 0.9), scale=radius / 32)
+    body = shape(outline, colour, shine, rim=radius / 16, rim_colour=shade(colour, 0.16), depth=radius / 70)
+    return line(outline, WHITE, radius / 5 + 2) + body
 
 
-def star_with_confetti():
-    curl = "M-56 30C-44 22 -36 34 -44 40C-52 44 -46 26 -32 40C-26 48 -28 54 -18 56"
-    scraps = [(box(0, 0, 17, 10, 2), 48, -42, 35), (ellipse(0, 0, 5.5), -46, -44, 0), (heart(0, 0, 9), 46, 46, -20)]
-    return join(
-        plump_star(33),
-        line(curl, WHITE, 5),
-        [place(fill(outline, WHITE) + line(outline, "#d8d8d8", 1.5), x, y, turn) for outline, x, y, turn in scraps],
+def gold_star(radius):
+    return glow(0, 0, radius * 1.5, radius * 1.5, "#fffbd0", 0.8) + glossy_star(radius, YELLOW)
+
+
+def handful_of_confetti():
+    """Its pieces lie far apart, so that in a crowd each seems to fly alone."""
+    curl = "M-22 -10C-10 -18 -2 -6 -10 0C-18 4 -12 -14 2 0C8 8 6 14 18 14"
+    scraps = (
+        (glossy_star(17, BLUE), 20, 74),
+        (line(heart(0, 0, 15), WHITE, 6) + shape(heart(0, 0, 15), PINK, rim=0), 140, 76),
+        (glossy_star(13, light(GREEN)), 255, 80),
+        (line(curl, WHITE, 9) + line(curl, PURPLE, 5), 310, 72),
+        (fill(box(0, 0, 18, 10, 3), RED), 75, 86),
+        (fill(box(0, 0, 15, 9, 3), MINT), 215, 88),
+        (sparkle(0, 0, 14), 185, 60),
+        (sparkle(0, 0, 10), 95, 54),
     )
+    return gold_star(31) + join(place(scrap, *polar(distance, angle), angle) for scrap, angle, distance in scraps)
 
 
 def twinkle():
@@ -28,29 +36,28 @@ def twinkle():
 
 
 def files():
-    yield picture("particle/confetti.png", 128, 128, star_with_confetti())
+    yield picture("particle/confetti.png", 200, 200, handful_of_confetti())
     yield particles(
         "particle/wirteParticle.plist",
         picture="particle/confetti.png",
         duration=0.45,
-        burst=46,
-        rate=80,
+        burst=30,
+        rate=44,
         life=(1.6, 0.3),
         x=(0, 40),
         y=(0, 30),
         angle=(90, 180),
-        speed=(820, 440),
+        speed=(880, 440),
         drag=2.3,
         gravityY=-300,
-        startSize=(86, 42),
-        endSize=(70, 30),
+        startSize=(140, 60),
+        endSize=(130, 50),
         rotation=(0, 180),
-        spin=(0, 240),
-        colors=PARTY_COLOURS,
+        spin=(0, 170),
         fadeIn=0.05,
     )
 
-    yield picture("particle/star.png", 64, 64, glow(0, 0, 32, 32, WHITE, 0.5), plump_star(25))
+    yield picture("particle/star.png", 80, 80, gold_star(25), sparkle(28, -26, 10))
     yield particles(
         "particle/decorateParticle.plist",
         picture="particle/star.png",
@@ -64,11 +71,10 @@ def files():
         speed=(520, 200),
         drag=3.2,
         gravityY=-160,
-        startSize=(48, 16),
-        endSize=(16, 6),
+        startSize=(66, 22),
+        endSize=(26, 8),
         rotation=(0, 180),
         spin=(0, 300),
-        colors=PARTY_COLOURS,
     )
 
     yield picture("moregames/twinkle.png", 64, 64, twinkle())

@@ -41,7 +41,7 @@ def files():
         fadeOut=0.15,
     )
 
-    yield picture("particle/leaf.png", 72, 72, basil_leaf())
+    yield picture("particle/leaf.png", 76, 76, basil_leaf())
     yield particles(
         "particle/pieceFall.plist",
         picture="particle/leaf.png",

@@ -1,20 +1,11 @@
 """The plates, the chopping board and the cloth."""
 
+from art.kitchen.vessels import dish
 from art.vocabulary import *
 
 
 def plate(rx, ry, colour):
-    """A china plate whose coloured, scalloped rim has a ring of dots."""
-    outline = scalloped(0, -6, rx, ry, 22, 0.04)
-    dots = [ellipse(*polar(rx * 0.87, turn * 360 / 22 + 8, 0, -6, ry / rx), rx / 36, rx / 52) for turn in range(22)]
-    well = ellipse(0, -4, rx * 0.75, ry * 0.72)
-    hollow = fill(well, shade(CHINA, 0.06)) + clipped(well, fill(ellipse(3, 4, rx * 0.73, ry * 0.7), WHITE))
-    return [
-        shadow(2, 8, rx - 10, ry - 6),
-        place(shape(outline, shade(colour)), y=7),
-        shape(outline, colour, fill(dots, WHITE, 0.9), depth=0.4),
-        hollow + edge(well, shade(colour, 0.15), 2.5),
-    ]
+    return [shadow(2, 8, rx - 10, ry - 6), dish(rx, ry, colour)]
 
 
 def board():

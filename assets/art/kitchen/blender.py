@@ -38,8 +38,10 @@ def jar_back():
 
 
 def jar_front():
-    marks = [line(f"M{44 - i * 3} {y}q{18 - i % 2 * 7} -1 {36 - i % 2 * 14} -6", WHITE, 3.5, 0.85) for i, y in
-             enumerate(range(-44, 70, 26))]
+    marks = [
+        line(f"M{44 - i * 3} {26 * i - 44}q{18 - i % 2 * 7} -1 {36 - i % 2 * 14} -6", WHITE, 3.5, 0.85)
+        for i in range(5)
+    ]
     shine = gloss("M-92 -66Q-87 0 -79 52", 11, 0.6) + gloss("M-76 74L-74 86", 10, 0.6)
     collar = "M-94 104C-80 134 80 134 94 104L94 122C84 154 -84 154 -94 122Z"
     near_lip = "M-114 -116C-114 -80 92 -79 112 -110Q124 -118 129 -131"
@@ -79,7 +81,7 @@ def base():
         shadow(0, 101, 126, 7),
         [shape(box(x, 104, 46, 20, 9), shade(BODY, 0.2)) for x in (-84, 84)],
         shape(body, BODY, skirt, hearts, gloss("M-88 -62Q-102 -26 -108 14", 9)),
-        shape(ellipse(2, -100, 98, 18), shade(BODY, 0.08)),
+        shape(ellipse(2, -100, 98, 17), shade(BODY, 0.08)),
         place(dial(), 0, 8),
     )
 

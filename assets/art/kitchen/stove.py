@@ -17,8 +17,9 @@ def burner():
     crown = shape(ellipse(0, 12, 84, 43), CRUST, fill(holes, dark(CRUST))) + shape(
         ellipse(0, -2, 76, 36), IRON, gloss("M-52 -10Q-34 -26 -4 -27", 5, 0.4)
     )
+    profile = ((104, -8), (150, -6), (168, 8))
     arms = [
-        shape(ribbon([polar(radius, angle, 0, rise, 0.5) for radius, rise in ((104, -8), (150, -6), (168, 8))], 14), IRON)
+        shape(ribbon([polar(radius, angle, 0, rise, 0.5) for radius, rise in profile], 14), IRON)
         for angle in range(30, 360, 60)
     ]
     return join(hob, line(ring, dark(IRON), 13), line(ring, IRON, 7), crown, arms)
@@ -34,12 +35,14 @@ def stove(colour):
     feet = [shape(box(x, 188, 62, 24, 11), IRON) for x in (-160, 172)]
     plate = shape(box(*SWITCH, 190, 84, 40), CREAM, rim=2.5, rim_colour=shade(colour, 0.25), depth=0.4)
     lamps = place(flame(30, 0), SWITCH[0] + 66, 151) + fill(ellipse(SWITCH[0] - 66, 136, 7), shade(STEEL, 0.15))
-    trim = [place(vent(colour), x, 136) for x in (-128, 142)] + [fill(heart(x, 137, 14), WHITE, 0.9) for x in (-188, 200)]
+    trim = [place(vent(colour), x, 136) for x in (-128, 142)]
+    trim += [fill(heart(x, 137, 14), WHITE, 0.9) for x in (-188, 200)]
+    shine = gloss("M-208 10L-194 -120Q-190 -152 -160 -156", 8, 0.8)
     return join(
         shadow(6, 184, 228, 13),
         feet,
         shape(body, colour, plate, lamps, trim),
-        shape(top, pale(colour, 0.62), gloss("M-208 10L-194 -120Q-190 -152 -160 -156", 8, 0.8), rim_colour=dark(colour)),
+        shape(top, pale(colour, 0.62), shine, rim_colour=dark(colour)),
         place(burner(), *BURNER),
     )
 
@@ -71,7 +74,8 @@ def fire(frame):
         x, y = polar(140, 180 + index * 17, 0, -42, 0.5)
         return place(flame(56 + 11 * math.sin(beat), 6 * math.cos(beat)), x, y, -index * 5)
 
-    return glow(0, 0, 185, 56, YELLOW, 0.4 + 0.06 * frame) + join(tongue(i) for i in sorted(range(-4, 5), key=abs)[::-1])
+    back_to_front = sorted(range(-4, 5), key=abs, reverse=True)
+    return glow(0, 0, 185, 56, YELLOW, 0.4 + 0.06 * frame) + join(map(tongue, back_to_front))
 
 
 def files():

@@ -71,7 +71,8 @@ class Stream:
     def _splash(self, flow, frame):
         (x, y), chance, rim = self.landing, random.Random(frame), shade(self.colour, 0.25)
         ripple = line(ellipse(x, y + 3, 34 + 7 * frame, 11 + 2.5 * frame), WHITE, 3, 0.9 - 0.25 * frame)
-        foam = shape(blob(x, y + 2, self.width * 0.5 + 17, 13, 12, 0.22, frame), light(self.colour), rim=2.2, rim_colour=rim)
+        patch = blob(x, y + 2, self.width * 0.5 + 17, 13, 12, 0.22, frame)
+        foam = shape(patch, light(self.colour), rim=2.2, rim_colour=rim)
         spray = [
             place(drop(self.colour, chance.uniform(3.5, 5.5)), *polar(30 + 7 * ((frame + i) % 3), way, x, y), way + 180)
             for i, way in enumerate((-68, -38, 40, 70))

@@ -36,7 +36,7 @@ class Vessel:
 
     def around(self, degrees, drop):
         """The point on the wall that far round from the front and that far below the rim."""
-        narrowing = 1 - 0.5 * (1.2 - self.belly) * (drop / (self.bottom - self.y - self.ry)) ** 2
+        narrowing = 1 - 0.42 * (1.2 - self.belly) * (drop / (self.bottom - self.y - self.ry)) ** 2
         x, y = polar(self.rx * narrowing, 180 - degrees, 0, self.y, self.ry / self.rx)
         return x, y + drop
 
@@ -57,7 +57,8 @@ class Vessel:
         under_lip = fill(ellipse(0, self.y + self.lip * 0.9, self.rx, self.ry), dark(self.colour), 0.18)
         height = self.bottom - self.y - self.ry
         sheen = curve([self.around(-66 + 11 * i, height * (0.3 + 0.11 * i)) for i in range(3)], closed=False)
-        wall = shape(self.wall, self.colour, ornaments, under_lip, gloss(sheen, self.rx / 24, 0.55), depth=self.rx / 120)
+        shine = gloss(sheen, self.rx / 24, 0.55)
+        wall = shape(self.wall, self.colour, ornaments, under_lip, shine, depth=self.rx / 120)
         near_half = box(0, self.y + self.ry, self.rx * 3, self.ry * 2)
         lip = without(self.opening, self._lip()) + edge(self.opening, shade(self.lining, 0.25), 2.2)
         return without(self.rim, wall) + clipped(near_half, lip)
@@ -76,13 +77,13 @@ class Vessel:
 
 
 def dish(rx, ry, colour):
-    """A flat plate with a scalloped, coloured border."""
-    border = scalloped(0, 0, rx, ry, 22, 0.05)
-    well = ellipse(0, 2, rx * 0.72, ry * 0.68)
-    dots = [ellipse(*polar(rx * 0.85, 360 * (i + 0.5) / 22, 0, 0, ry / rx), 3.4, 2.4) for i in range(22)]
-    return (
-        shape(scalloped(0, 7, rx - 2, ry, 22, 0.05), shade(colour, 0.12), rim_colour=dark(colour))
-        + shape(border, colour, fill(dots, WHITE, 0.9), depth=0.3)
-        + gradient(well, shade(CHINA, 0.07), WHITE, WHITE)
-        + edge(well, shade(colour, 0.16), 2.2)
-    )
+    """A china plate whose coloured, scalloped rim has a ring of dots."""
+    outline = scalloped(0, -6, rx, ry, 22, 0.04)
+    dots = [ellipse(*polar(rx * 0.87, turn * 360 / 22 + 8, 0, -6, ry / rx), rx / 36, rx / 52) for turn in range(22)]
+    well = ellipse(0, -4, rx * 0.75, ry * 0.72)
+    hollow = fill(well, shade(CHINA, 0.06)) + clipped(well, fill(ellipse(3, 4, rx * 0.73, ry * 0.7), WHITE))
+    return [
+        place(shape(outline, shade(colour)), y=7),
+        shape(outline, colour, fill(dots, WHITE, 0.9), depth=0.4),
+        hollow + edge(well, shade(colour, 0.15), 2.5),
+    ]

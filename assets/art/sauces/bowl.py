@@ -13,8 +13,10 @@ SAUCE_COLOURS = {"butter": "#ffd95e", "ketchup": "#e5392b", "mayo": "#fff4d2", "
 def swirl(x, y, rx, ry, colour, start=0, turns=2.1, width=7):
     """The groove that a spoon leaves."""
     steps = int(turns * 10)
-    groove = curve([polar(rx * (0.12 + 0.88 * i / steps), start + 36 * i, x, y, ry / rx) for i in range(steps + 1)], False)
-    return line(groove, shade(colour, 0.11), width, 0.8) + place(line(groove, light(colour, 0.11), width * 0.55), -1, -width * 0.65)
+    points = [polar(rx * (0.12 + 0.88 * i / steps), start + 36 * i, x, y, ry / rx) for i in range(steps + 1)]
+    groove = curve(points, closed=False)
+    ridge = place(line(groove, light(colour, 0.11), width * 0.55), -1, -width * 0.65)
+    return line(groove, shade(colour, 0.11), width, 0.8) + ridge
 
 
 def pool(surface, colour, *texture):
@@ -44,7 +46,8 @@ def sauce(name, surface=SURFACE, start=0):
     texture = herbs(ellipse(*surface), 60) if name == "pesto" else ""
     level = pool(surface, colour, swirl(x, y, rx * 0.74, ry * 0.7, colour, start), texture)
     if name == "pesto":
-        nuts = [place(pine_nut(), x + dx, y + dy, turn, 0.85) for dx, dy, turn in ((-52, 8, 70), (48, 14, -60), (70, 0, 100))]
+        spots = ((-52, 8, 70), (48, 14, -60), (70, 0, 100))
+        nuts = [place(pine_nut(), x + dx, y + dy, turn, 0.85) for dx, dy, turn in spots]
         return join(level, nuts, place(basil_sprig(), x, y - 8, 0, (0.8, 0.62)))
     return level + (peak(x, y - 2, colour) if name in ("ketchup", "mayo") else "")
 
@@ -55,7 +58,8 @@ def bowl_back():
 
 def bowl_front():
     dot = fill(ellipse(0, 0, 10), WHITE, 0.9)
-    return BOWL.front(BOWL.frieze(dot, 32, range(-44, 67, 22)), BOWL.frieze(place(dot, scale=0.75), 63, range(-33, 56, 22)))
+    lower_row = BOWL.frieze(place(dot, scale=0.75), 63, (-36, -12, 12, 36))
+    return BOWL.front(BOWL.frieze(dot, 32, range(-44, 67, 22)), lower_row)
 
 
 def in_bowl(path, *contents):

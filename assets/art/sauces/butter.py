@@ -8,7 +8,7 @@ from art.vocabulary import *
 
 FOLDER = "res/Sandwich/2/butter"
 PAN = Vessel(y=-26, rx=204, ry=98, bottom=142, colour=PURPLE, lining="#dbe4f0", lip=13, belly=0.8)
-PAN_AXIS = -6
+PAN_AXIS = -4
 SURFACE = (0, 4, 178, 78)
 SCOOP = (-105, 45)
 
@@ -34,12 +34,12 @@ def mixture(stage):
         return sauce("butter", SURFACE, 60) + bubbles(ellipse(0, 4, 150, 58), 7, 6, seed=5)
     colour = mix("#f4f3d2", SAUCE_COLOURS["butter"], 0.2 + stage * 0.27)
     inner = ellipse(0, 2, 128, 42)
-    streaks = line(curve([polar(24 + 8 * i, stage * 120 + 40 * i, 0, 4, 0.42) for i in range(16)], False), WHITE, 15 - 5 * stage, 0.7)
+    spiral = curve([polar(24 + 8 * i, stage * 120 + 40 * i, 0, 4, 0.42) for i in range(16)], closed=False)
     lump = shape(blob(0, 0, 12, 8, 7, 0.2), POWDER, rim=1.6, rim_colour=shade(CREAM, 0.2))
     return pool(
         SURFACE,
         colour,
-        streaks,
+        line(spiral, WHITE, 15 - 5 * stage, 0.7),
         swirl(0, 4, 140, 56, colour, stage * 120),
         strewn(inner, lump, 12 - 4 * stage, 26, stage, 20),
         strewn(inner, place(melting_pat(), scale=0.9 - 0.22 * stage), 5 - stage, 62, stage + 7, 25),
@@ -49,9 +49,10 @@ def mixture(stage):
 
 def pan_layers():
     ripples = [line(ellipse(-40, 16, radius, radius * 0.36), WHITE, 3, 0.8) for radius in (40, 76)]
+    dust = speckles(ellipse(-50, 14, 104, 38), WHITE, 70, 2.6)
     yield "pan2", pan_back()
     yield "pan1", pan_front()
-    yield "pan_cronstarch", PAN.holding(speckles(ellipse(-50, 14, 104, 38), WHITE, 70, 2.6), place(heap(160, 62), -52, 14))
+    yield "pan_cronstarch", PAN.holding(dust, place(heap(160, 62), -52, 14))
     yield "pan_water", PAN.holding(faded(pool(SURFACE, pale(WATER, 0.4), ripples), 0.42))
     for stage in range(4):
         yield f"mixture{stage + 1}", PAN.holding(mixture(stage))
@@ -80,7 +81,8 @@ def spoonful():
         "M-42 4C-44 -16 -22 -26 0 -28C24 -28 40 -14 36 2C32 16 12 22 -8 23"
         "C-12 40 -26 40 -26 22C-36 18 -41 12 -42 4Z"
     )
-    dollop = shape(outline, colour, swirl(-3, -2, 24, 13, colour, 0, 1.3, 4), gloss("M-32 -4Q-26 -16 -10 -19", 4, 0.8), rim=2.6)
+    shine = gloss("M-32 -4Q-26 -16 -10 -19", 4, 0.8)
+    dollop = shape(outline, colour, swirl(-3, -2, 24, 13, colour, 0, 1.3, 4), shine, rim=2.6)
     return place(dollop, *SCOOP, -16)
 
 
@@ -107,7 +109,7 @@ def files():
 
     for name, layer in pan_layers():
         yield drawn(name, 560, 320, place(layer, PAN_AXIS))
-    yield drawn("butter_plate", 280, 170, shadow(0, 30, 126, 42), place(dish(132, 62, BLUE), 0, 12))
+    yield drawn("butter_plate", 280, 170, shadow(0, 30, 126, 42), place(dish(132, 62, BLUE), 0, 18))
     for cut in range(5):
         length = 130 - 24 * cut
         yield drawn(f"butter{cut}", 170, 110, place(butter_block(length, 46, 34), length / 2 + 12, 18))

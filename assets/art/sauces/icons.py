@@ -7,7 +7,7 @@ from art.vocabulary import *
 
 BOWLS_AND_INGREDIENTS = {
     "butter": (PURPLE, place(butter_block(78, 34, 22), 48, -24, -5)),
-    "ketchup": (MINT, [place(tomato(), 32, -22, 16, 0.8), place(tomato(), -18, -28, -10, 0.97)]),
+    "ketchup": (MINT, [place(tomato(), 32, -22, 16, 0.8), place(tomato(), -18, -26, -10, 0.94)]),
     "mayo": (BLUE, [miniature(egg("#fff6e8"), 0.56, 25, -23, 18), miniature(egg(SHELL), 0.6, -20, -25, -14)]),
     "pesto": (ORANGE, [place(basil_sprig(), -6, -30, -6, 0.95), place(garlic_clove(), 41, -19, 24, 0.7)]),
 }

@@ -72,7 +72,8 @@ def garlic_clove():
 def corn_cob():
     cob = "M0 -44C15 -44 19 -10 18 14C17 36 -17 36 -18 14C-19 -10 -15 -44 0 -44Z"
     kernels = pattern(cob, shape(box(0, 0, 8, 7, 3), light(YELLOW), rim=0), 9.5)
-    husk = shape("M0 42C-26 38 -22 8 -33 -12C-10 -6 4 16 0 42Z", GREEN, line("M-5 34Q-12 12 -24 -2", dark(GREEN), 1.4), rim=2.4)
+    vein = line("M-5 34Q-12 12 -24 -2", dark(GREEN), 1.4)
+    husk = shape("M0 42C-26 38 -22 8 -33 -12C-10 -6 4 16 0 42Z", GREEN, vein, rim=2.4)
     return shape(cob, shade(YELLOW, 0.08), kernels, rim=2.6) + place(husk, flip=True) + husk
 
 
@@ -88,7 +89,8 @@ def olives():
 def flower(petals, heart_colour):
     petal = shape("M0 -8C-10 -16 -6 -26 0 -31C6 -26 10 -16 0 -8Z", petals, rim=1.6)
     seeds = speckles(ellipse(0, 0, 10), light(heart_colour, 0.25), 9, 1.6)
-    return join(place(petal, turn=turn) for turn in range(0, 360, 30)) + shape(ellipse(0, 0, 13), heart_colour, seeds, rim=2)
+    middle = shape(ellipse(0, 0, 13), heart_colour, seeds, rim=2)
+    return join(place(petal, turn=turn) for turn in range(0, 360, 30)) + middle
 
 
 def grapes():
@@ -104,7 +106,8 @@ def heap(width, height, colour=POWDER, grains="#e6d8bd", seed=0):
     outline = curve([(x * width / 2, y * height) for x, y in [*profile, (0, 0.36), (-0.58, 0.28)]])
     texture = speckles(outline, grains, int(width * height / 130), 1.9, seed=seed)
     flank = glow(width * 0.36, 0, width * 0.34, height * 0.8, grains, 0.5)
-    return gradient(outline, light(colour, 0.04), colour) + clipped(outline, [flank, texture]) + edge(outline, shade(grains, 0.16), 2.2)
+    body = gradient(outline, light(colour, 0.04), colour) + clipped(outline, [flank, texture])
+    return body + edge(outline, shade(grains, 0.16), 2.2)
 
 
 def pile(outline, thing, count, spacing, seed=0, turn=180):

@@ -62,7 +62,7 @@ def mixture(stage):
 
 
 def bowl_contents():
-    slicks = [line(ellipse(x, y, r, r * 0.45), WHITE, 2, 0.9) for x, y, r in ((-96, -18, 11), (92, -26, 9), (70, -2, 13))]
+    slicks = [line(ellipse(x, y, 11, 5), WHITE, 2, 0.9) for x, y in ((-96, -18), (92, -26), (70, -2))]
     yield "bowl_eggyolk", place(raw_egg(), 6, -18)
     yield "bowl_vinger", faded(pool((0, -16, 132, 48), pale(VINEGAR, 0.2)), 0.32)
     yield "bowl_vegetableoil", faded(pool((0, -22, 144, 54), light(YELLOW, 0.08)), 0.42) + join(slicks)

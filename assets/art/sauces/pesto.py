@@ -40,7 +40,8 @@ def shaker(content, grains, cap, letter):
     body = "M-31 -44C-36 -10 -48 30 -48 58Q-48 85 0 85Q48 85 48 58C48 30 36 -10 31 -44Z"
     filling = "M-60 -12Q-20 -22 10 -14T60 -16V90H-60Z"
     inside = fill(filling, content) + line(filling, shade(grains, 0.05), 2) + speckles(filling, grains, 150, 2.2)
-    holes = [ellipse(x, y, 2.8, 2.2) for x, y in ((0, -77), (-14, -73), (14, -73), (-7, -66), (7, -66), (-21, -63), (21, -63))]
+    rows = ((-77, (-14, 0, 14)), (-68, (-21, -7, 7, 21)))
+    holes = [ellipse(x, y + abs(x) / 4, 2.8, 2.2) for y, xs in rows for x in xs]
     return join(
         fill(body, "#e6f5fc"),
         glass(body, "#cdeefb", inside, gloss("M-24 -26Q-32 8 -37 40", 6, 0.8), rim=0),
@@ -69,8 +70,9 @@ def whirl(stage):
         for tint in [(light(colour, 0.16), shade(colour))[i % 2]]
     ]
     size = 0.8 - 0.24 * stage
-    pieces = [(basil_leaf(), 13, 30), (pine_nut(), 16, 22), (place(garlic_clove(), scale=0.7), 3, 60)] if stage < 3 else []
+    pieces = [(basil_leaf(), 13, 30), (pine_nut(), 16, 22), (place(garlic_clove(), scale=0.7), 3, 60)]
     bits = [strewn(inside, place(thing, scale=size), count, gap, stage + gap) for thing, count, gap in pieces]
+    bits = bits if stage < 3 else ""
     level = pool((0, top, 114, 24), light(colour, 0.05), swirl(0, top + 2, 84, 16, colour, 90 * stage, width=5))
     return join(gradient(body, colour, shade(colour, 0.08)), bands, herbs(inside, 14 + 20 * stage, stage), bits, level)
 
@@ -97,12 +99,13 @@ def files():
     yield from OIL_STREAM.pictures(f"{FOLDER}/oil%d.png", first=0)
     yield drawn("salt", (104, 180), shaker(POWDER, "#cfdbe8", BLUE, "S"))
     yield drawn("pepper", (104, 180), shaker("#a48a74", "#4a352c", RED, "P"))
-    yield drawn("garlic_plate", (230, 130), place(dish(110, 54, MINT), -4, -2))
+    yield drawn("garlic_plate", (230, 130), place(dish(110, 54, MINT), 0, 2))
     for number, (x, turn) in enumerate(((-16, -34), (0, 4), (18, 44)), 1):
         yield drawn(f"garlic{number}", (110, 110), place(garlic_clove(), x, 14, turn))
     yield drawn("pinenuts1", (40, 40), place(pine_nut(), scale=1.15))
 
-    yield jar_picture("blender_basil_leaves", pile(ellipse(0, 70, 78, 50), place(basil_leaf(), scale=0.85), 14, 27, seed=2))
+    leaf = place(basil_leaf(), scale=0.85)
+    yield jar_picture("blender_basil_leaves", pile(ellipse(0, 70, 78, 50), leaf, 14, 27, seed=2))
     yield jar_picture("blender_pinenuts", pile(ellipse(0, 102, 84, 24), pine_nut(), 36, 13, seed=3))
     yield jar_picture("blender_olive", oil_layer())
     yield jar_picture("bowl_sugar", place(heap(84, 28, grains="#cfdbe8"), -38, 58))

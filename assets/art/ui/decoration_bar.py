@@ -55,11 +55,13 @@ def tab(symbol, selected):
 
 def lunch_box():
     body = "M-35 -6H35V18Q35 31 22 31H-22Q-35 31 -35 18Z"
+    lid = "M-38 1V-7Q-38 -20 -24 -20H24Q38 -20 38 -7V1Z"
+    handle = "M-14 -18V-24Q-14 -30 -8 -30H8Q14 -30 14 -24V-18"
     return join(
-        line("M-14 -18V-24Q-14 -30 -8 -30H8Q14 -30 14 -24V-18", dark(YELLOW), 9),
-        line("M-14 -18V-24Q-14 -30 -8 -30H8Q14 -30 14 -24V-18", YELLOW, 4.5),
+        line(handle, dark(YELLOW), 9),
+        line(handle, YELLOW, 4.5),
         shape(body, BLUE, polka_dots(body, radius=3, spacing=15), rim=2.6),
-        shape("M-38 1V-7Q-38 -20 -24 -20H24Q38 -20 38 -7V1Z", light(BLUE), gloss("M-30 -9Q-28 -14 -18 -14", 3), rim=2.6),
+        shape(lid, light(BLUE), gloss("M-30 -9Q-28 -14 -18 -14", 3), rim=2.6),
         shape(heart(0, 3, 12), RED, rim=2.2),
     )
 
@@ -83,7 +85,7 @@ def symbols():
         "sauce": miniature(sauce_icon("ketchup"), 0.6),
         "bottle": miniature(filled(), 0.19, y=5, turn=10),
         "lunchbox": lunch_box(),
-        "fruit": miniature(FRUITS["strawberry"], 0.32, turn=-10),
+        "fruit": miniature(FRUITS["strawberry"].whole(), 0.36, turn=-10),
         "brush": palette(),
     }
 

@@ -16,13 +16,14 @@ def board():
         "C110 163 -110 163 -196 156Q-246 152 -249 104C-254 40 -254 -30 -249 -96Q-246 -146 -196 -150Z"
     )
     recess = box(0, 0, PAPER[0] + 22, PAPER[1] + 22, 22)
+    dots = polka_dots(frame, radius=4, spacing=30, opacity=0.45)
     beads = [
         shape(ellipse(x, 138, 8), colour, fill(ellipse(x - 2.5, 135.5, 2.4), WHITE, 0.8), rim=2)
         for x, colour in zip(range(-90, 91, 30), (RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK))
     ]
     return join(
         blurred(place(fill(frame, SHADOW, 0.3), 2, 4), 2),
-        shape(frame, MINT, polka_dots(frame, radius=4, spacing=30, opacity=0.45), gloss("M-236 -30Q-238 -80 -232 -108", 7)),
+        shape(frame, MINT, dots, gloss("M-236 -30Q-238 -80 -232 -108", 7)),
         shape(recess, CREAM, rim=3, rim_colour=dark(MINT), depth=0.3),
         fill(box(0, 0, PAPER[0] + 4, PAPER[1] + 4, 9), WHITE),
         line(box(0, 0, PAPER[0] + 4, PAPER[1] + 4, 9), shade(CREAM, 0.14), 2),
@@ -34,7 +35,7 @@ def board():
 
 
 def pencil_tray():
-    tray, lining = box(0, -2, 552, 122, 34), box(0, -2, 530, 104, 26)
+    tray, lining = box(0, -1, 552, 122, 34), box(0, -1, 530, 104, 26)
     return join(
         fill(box(2, 3, 552, 122, 34), SHADOW, 0.25),
         shape(tray, WOOD, depth=0.4),
