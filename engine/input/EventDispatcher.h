@@ -42,6 +42,7 @@ private:
         bool swallowed = false;
     };
 
+    void enrol(Listener* listener);
     template <class T>
     std::vector<Ref<T>> inOrder();
     template <class T, class Delivery>
