@@ -28,6 +28,8 @@ public:
     Color at(int column, int row) const { return pixels[static_cast<std::size_t>(row) * width + column]; }
     const std::vector<Color>& getPixels() const { return pixels; }
 
+    void flipVertically();
+
 private:
     int width = 0;
     int height = 0;

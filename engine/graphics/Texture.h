@@ -1,11 +1,26 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/graphics/GlObject.h"
 #include "engine/graphics/Image.h"
 
 namespace engine {
 
 enum class Sampling { Smooth, Nearest };
+
+/// What is known about where a picture has paint, so that drawing can leave work out.
+struct Coverage {
+    Rect visible; ///< in pixels from the top left; smooth sampling finds only transparency outside it
+    bool opaque = false;
+};
+
+/// An image made ready to become a texture. This is the slow half of making one, and works on any thread.
+struct Texels {
+    static Texels premultiplied(Image picture);
+
+    Image pixels;
+    Coverage coverage;
+};
 
 /// A picture in the graphics context, at one pixel a point and clamped at its edges. It may outlive the context.
 class Texture final : public Object {
@@ -17,10 +32,28 @@ public:
 
     /// Texture coordinate v = 0 is the image's top row.
     explicit Texture(const Image& image, Content content = Content::Picture);
+    explicit Texture(const Texels& texels);
+    /// Room to draw into, with undefined contents.
+    Texture(int columns, int rows);
     ~Texture() override;
 
-    Size getSize() const;
-    void setSampling(Sampling sampling);
+    Size getSize() const { return size; }
+    const Coverage& getCoverage() const { return coverage; }
+    void setSampling(Sampling value);
+    unsigned getGlName() const { return object.getName(); }
+
+    /// The memory that the pixels of all textures take.
+    static std::size_t getLiveBytes();
+
+private:
+    void allocate(const Color* pixels);
+    void applySampling() const;
+    std::size_t getBytes() const;
+
+    GlObject object{GlObject::Kind::Texture};
+    Size size;
+    Coverage coverage;
+    Sampling sampling = Sampling::Smooth;
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/core/Callback.h"
 #include "engine/graphics/Texture.h"
 
+#include <unordered_map>
+
 namespace engine {
 
 /// Textures by path or key. Removing one from the cache never harms a sprite that shows it.
@@ -19,6 +21,19 @@ public:
     void remove(const Texture* texture);
     void removeUnused();
     void removeAll();
+    /// Also forgets who waits for a picture: for when the graphics context goes.
+    void reset();
+
+private:
+    using Entry = std::pair<const std::string, Ref<Texture>>;
+
+    Texture* adopt(const std::string& path, const Texels& texels);
+    void announce(const std::string& path, Texture* texture);
+    void removeIf(const std::function<bool(const Entry&)>& unwanted);
+
+    /// Null stands for a file that could not be loaded.
+    std::unordered_map<std::string, Ref<Texture>> entries;
+    std::unordered_map<std::string, std::vector<Callback<void(Texture*)>>> waiting;
 };
 
 TextureCache& textures();

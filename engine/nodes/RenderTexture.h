@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Canvas.h"
 #include "engine/nodes/Sprite.h"
 
 namespace engine {
@@ -11,9 +12,9 @@ public:
     /// The size is truncated to whole pixels; an empty canvas is valid and stays empty.
     explicit RenderTexture(Size extent);
 
-    Sprite* getSprite() const;
+    Sprite* getSprite() const { return sprite; }
     /// Its rows run from the bottom up, so a sprite of one's own must be flipped vertically to show it upright.
-    Texture* getTexture() const;
+    Texture* getTexture() const { return canvas.getTexture(); }
 
     void clear(Color fill = colors::transparent);
     /// Draws the node and its descendants at once, ignoring its ancestors: its position counts from the canvas's
@@ -26,6 +27,10 @@ public:
     Image readImage() const;
     /// Writes the canvas into the writable folder. Returns the full path, or nothing (and logs) on failure.
     [[nodiscard]] std::string saveToFile(const std::string& fileName) const;
+
+private:
+    Canvas canvas;
+    Ref<Sprite> sprite;
 };
 
 } // namespace engine

@@ -34,6 +34,9 @@ public:
     ShaderState* getShader() const { return shader; }
     void setShader(ShaderState* value) { shader = value; }
 
+    /// Draws a part of the picture, given as shares of the sprite's box from its lower left.
+    void drawPart(Renderer& renderer, const DrawState& state, const Rect& shares) const;
+
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/graphics/Canvas.h"
 #include "engine/scene/Transition.h"
+
+#include <optional>
 
 namespace engine {
 
@@ -8,6 +11,12 @@ namespace engine {
 class FadeTransition final : public Transition {
 public:
     FadeTransition(double seconds, Scene* destination, Color through = colors::black);
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Color veil;
 };
 
 enum class PageTurn {
@@ -18,6 +27,15 @@ enum class PageTurn {
 class PageTurnTransition final : public Transition {
 public:
     PageTurnTransition(double seconds, Scene* destination, PageTurn direction);
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Texture* photograph(Renderer& renderer, Scene* scene, const Rect& wanted);
+
+    PageTurn turn;
+    std::optional<Canvas> page;
 };
 
 } // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/graphics/ImageFormats.h"
+
+#include <SDL_image.h>
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+constexpr auto pngSignature = "\x89PNG\r\n\x1a\n"sv;
+constexpr int jpegQuality = 92;
+
+/// The codecs would start themselves on first use, but not safely from two threads.
+void startCodecs()
+{
+    static std::once_flag started;
+    std::call_once(started, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+/// A surface that looks at the image's own pixels.
+Surface surfaceOver(Image& image)
+{
+    const int pitch = image.getWidth() * int(sizeof(Color));
+    return {SDL_CreateRGBSurfaceWithFormatFrom(&image.at(0, 0), image.getWidth(), image.getHeight(), 32, pitch,
+                                               SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
+/// The decoder pads a truncated JPEG with grey and calls it a success, so look for the end marker ourselves.
+bool isWholeJpeg(std::string_view bytes)
+{
+    const auto lastScan = bytes.rfind("\xff\xda"sv);
+    return bytes.starts_with("\xff\xd8"sv) && bytes.find("\xff\xd9"sv, lastScan) != std::string_view::npos;
+}
+
+Surface decodeSurface(std::string_view bytes)
+{
+    startCodecs();
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    if (bytes.starts_with(pngSignature))
+        return {IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface};
+    return {isWholeJpeg(bytes) ? IMG_LoadJPG_RW(stream.get()) : nullptr, SDL_FreeSurface};
+}
+
+std::string bigEndian(std::size_t value)
+{
+    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+}
+
+std::string pngChunk(const char* type, const std::string& data)
+{
+    const std::string body = type + data;
+    return bigEndian(data.size()) + body + bigEndian(libdeflate_crc32(0, body.data(), body.size()));
+}
+
+/// Each row as its difference from the row above, which suits drawn pictures and costs next to nothing.
+std::vector<std::uint8_t> filterRows(const Image& image)
+{
+    constexpr std::uint8_t upFilter = 2;
+    const std::size_t length = image.getWidth() * sizeof(Color);
+    const std::vector<std::uint8_t> blank(length);
+    std::vector<std::uint8_t> filtered((length + 1) * image.getHeight());
+    const std::uint8_t* above = blank.data();
+    const auto* row = reinterpret_cast<const std::uint8_t*>(image.getPixels().data());
+    for (auto line = filtered.begin(); line != filtered.end(); above = row, row += length) {
+        *line++ = upFilter;
+        line = std::transform(row, row + length, above, line, std::minus<std::uint8_t>());
+    }
+    return filtered;
+}
+
+std::string compress(const std::vector<std::uint8_t>& bytes)
+{
+    constexpr int fastest = 1;
+    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+        libdeflate_alloc_compressor(fastest), libdeflate_free_compressor);
+    std::string packed(libdeflate_zlib_compress_bound(compressor.get(), bytes.size()), '\0');
+    packed.resize(libdeflate_zlib_compress(compressor.get(), bytes.data(), bytes.size(), packed.data(), packed.size()));
+    return packed;
+}
+
+} // namespace
+
+Image decodeImage(std::string_view bytes)
+{
+    const Surface decoded = decodeSurface(bytes);
+    if (!decoded)
+        return {};
+    Image image(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    return SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) == 0 ? std::move(image) : Image();
+}
+
+std::string encodePng(const Image& image)
+{
+    constexpr auto eightBitRgba = "\x08\x06\0\0\0"sv;
+    const std::string header = bigEndian(image.getWidth()) + bigEndian(image.getHeight()) + std::string(eightBitRgba);
+    return std::string(pngSignature) + pngChunk("IHDR", header) + pngChunk("IDAT", compress(filterRows(image))) +
+           pngChunk("IEND", {});
+}
+
+std::string encodeJpeg(const Image& image)
+{
+    startCodecs();
+    Image source = image;
+    Image flattened(image.getWidth(), image.getHeight(), colors::white);
+    const Surface surface = surfaceOver(flattened);
+    SDL_BlitSurface(surfaceOver(source).get(), nullptr, surface.get(), nullptr);
+
+    constexpr std::size_t roomForHeaders = 4096;
+    std::string bytes(image.getPixels().size() * sizeof(Color) + roomForHeaders, '\0');
+    const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const bool saved = IMG_SaveJPG_RW(surface.get(), stream.get(), 0, jpegQuality) == 0;
+    bytes.resize(saved ? static_cast<std::size_t>(SDL_RWtell(stream.get())) : 0);
+    return bytes;
+}
+
+} // namespace engine

@@ -1,0 +1,227 @@
+#include "engine/nodes/PageCurl.h"
+
+#include "engine/graphics/Box.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+using Polygon = std::vector<Vec2>;
+
+constexpr double endless = 1e6;
+constexpr int slicesPerQuarterTurn = 14;
+/// In page heights.
+constexpr double eyeDistance = 4;
+constexpr double castShadowWidth = 0.24;
+constexpr double flapShadowWidth = 0.07;
+
+constexpr ColorF litPaper{1, 0.99f, 0.96f, 1};
+constexpr ColorF shadedPaper{0.74f, 0.66f, 0.57f, 1};
+constexpr ColorF shadow{0.16f, 0.08f, 0.05f, 1};
+
+double dot(Vec2 one, Vec2 other)
+{
+    return one.x * other.x + one.y * other.y;
+}
+
+ColorF withAlpha(ColorF color, double alpha)
+{
+    return {color.r, color.g, color.b, float(alpha)};
+}
+
+/// The part of a convex polygon that lies at least `limit` along `normal`.
+Polygon beyond(const Polygon& polygon, Vec2 normal, double limit)
+{
+    Polygon kept;
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Vec2 from = polygon[index], to = polygon[(index + 1) % polygon.size()];
+        const double before = dot(from, normal) - limit, after = dot(to, normal) - limit;
+        if (before >= 0)
+            kept.push_back(from);
+        if ((before < 0) != (after < 0))
+            kept.push_back(mix(from, to, before / (before - after)));
+    }
+    return kept;
+}
+
+/// Counter-clockwise.
+Polygon convexHull(Polygon points)
+{
+    std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
+    const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) { return dot({a.y - b.y, b.x - a.x}, c - b) > 1e-3; };
+    Polygon hull;
+    for (int side = 0; side < 2 && !points.empty(); ++side) {
+        const std::size_t start = hull.size();
+        for (const Vec2 point : points) {
+            while (hull.size() >= start + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), point))
+                hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::reverse(points.begin(), points.end());
+    }
+    return hull;
+}
+
+Rect boundsOf(const Polygon& polygon)
+{
+    Box bounds;
+    for (const Vec2 point : polygon)
+        bounds = bounds.with(point);
+    return bounds.roundedOut().toRect();
+}
+
+template <class Dress>
+void fill(Renderer& renderer, const Material& material, const Transform& transform, const Polygon& polygon, Dress dress)
+{
+    std::vector<MeshPoint> corners(polygon.size());
+    std::transform(polygon.begin(), polygon.end(), corners.begin(), dress);
+    renderer.drawPolygon(material, transform, corners);
+}
+
+/// A band round a counter-clockwise convex outline, in which a colour fades away outwards.
+void drawHalo(Renderer& renderer, const Transform& transform, const Polygon& outline, double width, ColorF color)
+{
+    constexpr double degreesPerWedge = 20;
+    const ColorF clear = withAlpha(color, 0);
+    const auto corner = [&](std::size_t index) { return outline[index % outline.size()]; };
+    const auto outwards = [&](std::size_t edge) {
+        const Vec2 along = corner(edge + 1) - corner(edge);
+        return Vec2(along.y, -along.x) * (width / along.length());
+    };
+    for (std::size_t edge = 0; edge < outline.size() && outline.size() >= 3; ++edge) {
+        const Vec2 from = corner(edge), to = corner(edge + 1), out = outwards(edge);
+        const MeshPoint side[] = {{from, {}, color}, {from + out, {}, clear}, {to + out, {}, clear}, {to, {}, color}};
+        renderer.drawPolygon({}, transform, side);
+
+        const double turn = out.angleTo(outwards(edge + 1));
+        const int wedges = 1 + static_cast<int>(std::abs(turn) / degreesPerWedge);
+        std::vector<MeshPoint> fan{{to, {}, color}};
+        for (int wedge = 0; wedge <= wedges; ++wedge)
+            fan.push_back({Transform::of(to, -turn * wedge / wedges).apply(out), {}, clear});
+        renderer.drawPolygon({}, transform, fan);
+    }
+}
+
+/// Dark where the roll turns away from the eye, brightest just short of its top, a little duller on the flap.
+ColorF paperAt(double angle, double shareOfFlap)
+{
+    const double facing = std::max(0.0, std::cos(angle - 0.88 * pi));
+    const auto light = float(std::pow(facing, 1.4) - 0.14 * shareOfFlap);
+    const auto channel = [&](float ColorF::*part) { return std::lerp(shadedPaper.*part, litPaper.*part, light); };
+    return {channel(&ColorF::r), channel(&ColorF::g), channel(&ColorF::b), 1};
+}
+
+} // namespace
+
+PageCurl::PageCurl(Size pageSize, double lift) : size(pageSize)
+{
+    const double slant = toRadians(mix(38.0, 6.0, lift));
+    direction = {std::cos(slant), -std::sin(slant)};
+    radius = size.height * mix(0.04, 0.15, std::sin(lift * pi * 0.75));
+    const double liftedCorner = dot({size.width, 0}, direction);
+    const double pastLastCorner = dot({0, size.height}, direction) - radius;
+    rollStart = mix(liftedCorner, pastLastCorner, lift);
+    shadowStrength = std::clamp(std::min(lift, 1 - lift) * 10, 0.0, 1.0);
+}
+
+Rect PageCurl::getFrontBounds() const
+{
+    return boundsOf(bandOfPage(-endless, radius * pi / 2));
+}
+
+Rect PageCurl::getUncoveredBounds() const
+{
+    return boundsOf(bandOfPage(-1, endless));
+}
+
+void PageCurl::draw(Renderer& renderer, const Transform& transform, Texture* front) const
+{
+    drawCastShadow(renderer, transform);
+    drawFront(renderer, transform, front);
+    drawBack(renderer, transform);
+}
+
+double PageCurl::distanceOf(Vec2 point) const
+{
+    return dot(point, direction) - rollStart;
+}
+
+double PageCurl::angleOf(Vec2 point) const
+{
+    return std::clamp(distanceOf(point) / radius, 0.0, pi);
+}
+
+Polygon PageCurl::bandOfPage(double from, double to) const
+{
+    const Polygon page{{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+    return beyond(beyond(page, direction, rollStart + from), -direction, -(rollStart + to));
+}
+
+std::vector<Polygon> PageCurl::slicesOfQuarter(double fromAngle) const
+{
+    const auto edge = [&](int slice) { return radius * (fromAngle + pi / 2 * slice / slicesPerQuarterTurn); };
+    std::vector<Polygon> slices(slicesPerQuarterTurn);
+    for (int slice = 0; slice < slicesPerQuarterTurn; ++slice)
+        slices[slice] = bandOfPage(edge(slice), edge(slice + 1));
+    return slices;
+}
+
+Vec2 PageCurl::bend(Vec2 point) const
+{
+    const double distance = std::max(distanceOf(point), 0.0);
+    const double angle = angleOf(point);
+    const double across = radius * std::sin(angle) - (distance - radius * angle);
+    const double height = radius * (1 - std::cos(angle));
+    // Nearer the eye is larger, but only along the roll, so that the roll's crest stays one straight line.
+    const Vec2 along{-direction.y, direction.x};
+    const double growth = height / (eyeDistance * size.height - height);
+    return point + direction * (across - distance) + along * (dot(point - size.middle(), along) * growth);
+}
+
+void PageCurl::drawCastShadow(Renderer& renderer, const Transform& transform) const
+{
+    constexpr int bands = 6;
+    const double width = radius + castShadowWidth * size.height * shadowStrength;
+    for (int band = 0; band < bands; ++band)
+        fill(renderer, {}, transform, bandOfPage(width * band / bands, width * (band + 1) / bands), [&](Vec2 point) {
+            const double nearness = 1 - distanceOf(point) / width;
+            return MeshPoint{point, {}, withAlpha(shadow, 0.7 * shadowStrength * nearness * nearness)};
+        });
+}
+
+void PageCurl::drawFront(Renderer& renderer, const Transform& transform, Texture* front) const
+{
+    const Material print{front, {BlendFactor::One, BlendFactor::Zero}};
+    const auto dress = [&](Vec2 point) {
+        const auto light = float(mix(0.5, 1.0, std::cos(angleOf(point))));
+        return MeshPoint{bend(point), {point.x / size.width, point.y / size.height}, {light, light, light, 1}};
+    };
+    fill(renderer, print, transform, bandOfPage(-endless, 0), dress);
+    for (const Polygon& slice : slicesOfQuarter(0))
+        fill(renderer, print, transform, slice, dress);
+}
+
+void PageCurl::drawBack(Renderer& renderer, const Transform& transform) const
+{
+    std::vector<Polygon> slices = slicesOfQuarter(pi / 2);
+    slices.push_back(bandOfPage(radius * pi, endless));
+    Polygon bent;
+    for (const Polygon& slice : slices)
+        for (const Vec2 point : slice)
+            bent.push_back(bend(point));
+    const Polygon outline = convexHull(bent);
+
+    for (const double share : {1.0, 0.55, 0.25})
+        drawHalo(renderer, transform, outline, flapShadowWidth * size.height * share * shadowStrength,
+                 withAlpha(shadow, 0.11 * shadowStrength));
+    drawHalo(renderer, transform, outline, 1.5, shadedPaper);
+    for (const Polygon& slice : slices)
+        fill(renderer, {}, transform, slice, [&](Vec2 point) {
+            const double shareOfFlap = std::max(0.0, distanceOf(point) - radius * pi) / size.height;
+            return MeshPoint{bend(point), {}, paperAt(angleOf(point), shareOfFlap)};
+        });
+}
+
+} // namespace engine
