@@ -73,6 +73,11 @@ void Gestures::tap(Vec2 place, int finger)
 void Gestures::drag(Vec2 from, Vec2 to, int finger)
 {
     down(from, finger);
+    carryAndDrop(to, finger);
+}
+
+void Gestures::carryAndDrop(Vec2 to, int finger)
+{
     move(to, 0.5, finger);
     wait(0.1);
     up(finger);

@@ -33,8 +33,10 @@ public:
 
     /// Down, and up two frames later.
     void tap(engine::Vec2 place, int finger = 0);
-    /// Down, a move of half a second, a rest of a tenth, up.
+    /// Down, then `carryAndDrop`.
     void drag(engine::Vec2 from, engine::Vec2 to, int finger = 0);
+    /// A move of half a second, a rest of a tenth, up.
+    void carryAndDrop(engine::Vec2 to, int finger = 0);
     /// Down, a move of three frames, up.
     void swipe(engine::Vec2 from, engine::Vec2 by, int finger = 0);
 
