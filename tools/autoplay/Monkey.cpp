@@ -34,10 +34,11 @@ void Monkey::doSomething()
     static constexpr struct {
         double share;
         void (Monkey::*act)();
-    } habits[] = {{0.30, &Monkey::tap},        {0.08, &Monkey::doubleTap},     {0.25, &Monkey::drag},
-                  {0.10, &Monkey::swipe},      {0.08, &Monkey::scribble},      {0.08, &Monkey::useTwoFingers},
-                  {0.04, &Monkey::cancelDrag}, {0.04, &Monkey::tilt},          {0.015, &Monkey::pressBack},
-                  {0.015, &Monkey::visitBackground}};
+    } habits[] = {{0.30, &Monkey::tap},        {0.08, &Monkey::doubleTap},
+                  {0.25, &Monkey::drag},       {0.10, &Monkey::swipe},
+                  {0.08, &Monkey::scribble},   {0.08, &Monkey::useTwoFingers},
+                  {0.04, &Monkey::cancelDrag}, {0.04, &Monkey::tilt},
+                  {0.015, &Monkey::pressBack}, {0.015, &Monkey::visitBackground}};
     double choice = between(0, 1);
     for (const auto& habit : habits)
         if ((choice -= habit.share) < 0)

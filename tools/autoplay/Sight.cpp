@@ -2,6 +2,7 @@
 
 #include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/ScrollView.h"
 
 #include <algorithm>
 
@@ -41,8 +42,10 @@ bool isTransparent(const Node& node)
     return node.getOpacity() == 0 || (parent && parent->cascadesOpacity() && isTransparent(*parent));
 }
 
-bool letsThrough(const Node& node, Vec2 /*point*/)
+bool letsThrough(const Node& node, Vec2 point)
 {
+    if (dynamic_cast<const ScrollView*>(&node) && !Rect({}, node.getContentSize()).contains(node.toLocal(point)))
+        return false;
     return node.isVisible() && node.getScales().x != 0 && node.getScales().y != 0;
 }
 

@@ -108,8 +108,8 @@ TEST(ValueTest, ConvertsBetweenPlainTypes)
         bool truth;
         int whole;
         const char* text;
-    } cases[] = {{{}, false, 0, ""},        {true, true, 1, "true"},     {-2.5, true, -2, "-2.5"},
-                 {"12", true, 12, "12"},    {"true", true, 0, "true"},   {"false", false, 0, "false"},
+    } cases[] = {{{}, false, 0, ""},         {true, true, 1, "true"},       {-2.5, true, -2, "-2.5"},
+                 {"12", true, 12, "12"},     {"true", true, 0, "true"},     {"false", false, 0, "false"},
                  {ValueMap(), false, 0, ""}, {1e30, true, INT_MAX, "1e+30"}};
     for (const auto& expected : cases) {
         EXPECT_EQ(expected.value.asText(), expected.text);
