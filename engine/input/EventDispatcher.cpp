@@ -74,6 +74,13 @@ void EventDispatcher::post(const std::string& eventName)
     });
 }
 
+void EventDispatcher::detachCustomListeners(const std::string& eventName)
+{
+    for (Listener* listener : std::vector(listeners))
+        if (auto* custom = dynamic_cast<CustomListener*>(listener); custom && custom->eventName == eventName)
+            custom->detach();
+}
+
 void EventDispatcher::setEnabled(bool value)
 {
     if (!value)

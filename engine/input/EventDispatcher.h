@@ -17,6 +17,8 @@ class EventDispatcher {
 public:
     /// Delivers a custom event at once.
     void post(const std::string& eventName);
+    /// Detaches every listener of that custom event, whoever owns it.
+    void detachCustomListeners(const std::string& eventName);
 
     /// While switched off nothing is delivered; fingers that are down are cancelled.
     void setEnabled(bool value);
