@@ -1,5 +1,6 @@
 #include "engine/graphics/Texture.h"
 
+#include "engine/core/Log.h"
 #include "engine/graphics/Renderer.h"
 
 #include <GLES2/gl2.h>
@@ -67,6 +68,17 @@ void Texture::setSampling(Sampling value)
     renderer().flush();
     sampling = value;
     applySampling();
+}
+
+void Texture::update(const Image& picture)
+{
+    if (!expect(picture.getSize() == size, "A texture keeps its size"))
+        return;
+    renderer().flush();
+    const Texels texels = Texels::premultiplied(picture);
+    coverage = texels.coverage;
+    liveBytes -= getBytes();
+    allocate(texels.pixels.getPixels().data());
 }
 
 std::size_t Texture::getLiveBytes()

@@ -40,6 +40,8 @@ public:
     Size getSize() const { return size; }
     const Coverage& getCoverage() const { return coverage; }
     void setSampling(Sampling value);
+    /// Takes new pixels of the same size, which all who show the texture then show.
+    void update(const Image& picture);
     unsigned getGlName() const { return object.getName(); }
 
     /// The memory that the pixels of all textures take.

@@ -84,6 +84,8 @@ public:
     void setTag(int value) { tag = value; }
     virtual const std::string& getName() const { return name; }
     virtual void setName(const std::string& value) { name = value; }
+    /// A number for the node's users; the engine ignores it.
+    int userData = 0;
 
     // Placement
 

@@ -12,9 +12,6 @@ public:
 
     MenuItem(const std::string& normal, const std::string& selected, Handler handler);
     MenuItem(Node* content, Handler handler);
-
-    /// Free for the handler to tell items apart by.
-    int userData = 0;
 };
 
 /// A layer that holds menu items.
