@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/desktop/Fingers.h"
+#include "shell/common/Fingers.h"
 
 union SDL_Event;
 struct SDL_Window;

@@ -73,12 +73,6 @@ std::string StageTest::makeFile(const std::string& path, std::string_view bytes)
     return path;
 }
 
-std::string StageTest::makePicture(const std::string& path, const Image& image)
-{
-    EXPECT_TRUE(image.save(placeFile(path)));
-    return path;
-}
-
 std::string StageTest::makePicture(const std::string& path, Size size, Color fill)
 {
     return makePicture(path, Image(static_cast<int>(size.width), static_cast<int>(size.height), fill));

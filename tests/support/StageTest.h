@@ -41,8 +41,13 @@ public:
     // Files: both return the path, under which the file is then found before any of the package.
 
     std::string makeFile(const std::string& path, std::string_view bytes);
-    std::string makePicture(const std::string& path, const Image& image);
     std::string makePicture(const std::string& path, Size size, Color fill = colors::white);
+    /// A template, so that `{20, 30}` means a size.
+    std::string makePicture(const std::string& path, const std::same_as<Image> auto& image)
+    {
+        EXPECT_TRUE(image.save(placeFile(path)));
+        return path;
+    }
 
     // What the player sees and hears
 

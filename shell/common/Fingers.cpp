@@ -1,4 +1,4 @@
-#include "shell/desktop/Fingers.h"
+#include "shell/common/Fingers.h"
 
 #include <algorithm>
 

@@ -1,0 +1,27 @@
+// Settings that the sanitizers ask a program for by these names, so that every way of starting one gets them.
+// Only other people's libraries are excused: the graphics driver and the Java VM.
+
+extern "C" {
+
+/// The VM handles segmentation faults of its own making.
+const char* __asan_default_options()
+{
+    return "handle_segv=0:print_suppressions=0";
+}
+
+const char* __lsan_default_suppressions()
+{
+    return "leak:_dri.so\nleak:libEGL\nleak:libjvm.so\n";
+}
+
+const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+
+const char* __tsan_default_suppressions()
+{
+    return "race:_dri.so\nmutex:_dri.so\nrace:libjvm.so\n";
+}
+
+} // extern "C"

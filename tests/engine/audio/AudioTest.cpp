@@ -1,0 +1,97 @@
+#include "engine/audio/DeviceAudioPlayer.h"
+#include "tests/support/StageTest.h"
+
+#include <SDL_mixer.h>
+
+namespace engine {
+namespace {
+
+constexpr const char* voice = "sound/voice over1/map page.mp3";
+
+using RecordingAudioTest = StageTest;
+
+TEST_F(RecordingAudioTest, KnowsWhatIsPlaying)
+{
+    const std::string chop = makeFile("chop.mp3", "-");
+    const std::string whirr = makeFile("whirr.mp3", "-");
+    const SoundId first = audio().playEffect(chop, false);
+    audio().playEffect(whirr, true);
+    audio().playMusic(voice, true);
+    EXPECT_THAT(sounds().getLoopingEffects(), ElementsAre(whirr));
+
+    audio().stopLoopingEffects();
+    EXPECT_FALSE(sounds().isPlaying(whirr));
+    EXPECT_TRUE(sounds().isPlaying(chop));
+    EXPECT_TRUE(sounds().isLooping(voice));
+
+    audio().stopEffect(first);
+    audio().pauseMusic();
+    EXPECT_FALSE(sounds().isPlaying(chop));
+    EXPECT_FALSE(sounds().isPlaying(voice));
+    EXPECT_THAT(sounds().getHistory(), ElementsAre(chop, whirr, voice));
+}
+
+TEST_F(RecordingAudioTest, AMissingFileIsAFaultOnce)
+{
+    EXPECT_EQ(audio().playEffect("absent.mp3", true), noSound);
+    audio().playMusic("absent.mp3", true);
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("absent.mp3")));
+    EXPECT_THAT(sounds().getHistory(), IsEmpty());
+}
+
+/// The real mixer, on a machine without a sound card.
+class DeviceAudioTest : public StageTest {
+protected:
+    DeviceAudioTest()
+    {
+        setenv("SDL_AUDIODRIVER", "no-such-driver", true);
+        player = openDeviceAudioPlayer();
+    }
+
+    static int countEffects() { return Mix_Playing(-1); }
+
+    std::unique_ptr<AudioPlayer> player;
+};
+
+TEST_F(DeviceAudioTest, PlaysAnyNumberOfEffectsAndStopsTheRightOnes)
+{
+    const SoundId ended = player->playEffect(voice, true);
+    player->stopEffect(ended);
+    player->setEffectsVolume(0.5);
+    std::vector<SoundId> loops(20);
+    for (SoundId& loop : loops)
+        loop = player->playEffect(voice, true);
+    EXPECT_EQ(Mix_Volume(19, -1), MIX_MAX_VOLUME / 2);
+
+    player->stopEffect(ended);
+    player->stopEffect(noSound);
+    EXPECT_EQ(countEffects(), 20);
+    player->stopEffect(loops[7]);
+    EXPECT_EQ(countEffects(), 19);
+    player->stopLoopingEffects();
+    EXPECT_EQ(countEffects(), 0);
+}
+
+TEST_F(DeviceAudioTest, NewMusicIsHeardEvenAfterAPause)
+{
+    player->playMusic(voice, true);
+    player->pauseMusic();
+    EXPECT_TRUE(Mix_PausedMusic());
+    player->playMusic(voice, true);
+    EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
+    player->stopMusic();
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(DeviceAudioTest, AMissingOrBrokenFileIsSilentAndLoggedOnce)
+{
+    for (const std::string& path : {makeFile("broken.mp3", "not a sound"), std::string("absent.mp3")}) {
+        EXPECT_EQ(player->playEffect(path, true), noSound);
+        player->playMusic(path, true);
+        EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr(path)));
+    }
+    EXPECT_EQ(countEffects() + Mix_PlayingMusic(), 0);
+}
+
+} // namespace
+} // namespace engine
