@@ -48,7 +48,9 @@ public:
 private:
     static bool open()
     {
-        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) == 0;
+        constexpr int allowedChanges = 0; // at the card's own rate, resampled loops click where they join
+        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+               Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferSamples, nullptr, allowedChanges) == 0;
     }
 };
 
