@@ -26,8 +26,6 @@ struct StencilUse {
     bool operator==(const StencilUse&) const = default;
 };
 
-constexpr Blend replacing{BlendFactor::One, BlendFactor::Zero};
-
 /// All that the driver must be told before a draw call.
 struct DrawSettings {
     Material material;
@@ -35,6 +33,13 @@ struct DrawSettings {
     Box scissor;
 
     bool operator==(const DrawSettings&) const = default;
+};
+
+/// How much work a picture's pixels need, least first. Each can stand in for those before it.
+enum class Shading {
+    Copy, ///< texels lie exactly on pixels, so there is nothing to smooth
+    Smooth,
+    Tinted,
 };
 
 /// Triangles that go to the driver in one call.
@@ -45,7 +50,7 @@ struct Batch {
     /// Keep the material alive until it has been drawn.
     Ref<Texture> texture;
     Ref<ShaderState> shader;
-    bool tinted = false;
+    Shading shading = Shading::Copy;
 };
 
 } // namespace engine

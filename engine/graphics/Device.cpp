@@ -11,6 +11,7 @@ namespace {
 
 ShaderProgram* programThat(const std::string& statements)
 {
+    // A software driver is slower at medium precision, which it has to imitate.
     constexpr const char* declarations = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -105,7 +106,8 @@ void Device::draw(std::span<const Batch> batches, std::span<const Vertex> vertic
         useBlend(batch.settings.material.blend);
         useStencil(batch.settings.stencil);
         useScissor(batch.settings.scissor);
-        glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture->getGlName() : 0);
+        if (batch.texture)
+            batch.texture->bind(batch.shading == Shading::Copy ? Sampling::Nearest : batch.texture->getSampling());
         glDrawArrays(GL_TRIANGLES, GLint(batch.firstVertex), GLsizei(batch.vertexCount));
         ++drawCalls;
     }
@@ -122,7 +124,7 @@ void Device::useProgram(const Batch& batch) const
     if (!material.texture)
         return glUseProgram(plainProgram->getGlName());
     if (batch.settings.stencil.mode != StencilUse::Write)
-        return glUseProgram((batch.tinted ? tintedProgram : pictureProgram)->getGlName());
+        return glUseProgram((batch.shading == Shading::Tinted ? tintedProgram : pictureProgram)->getGlName());
     glUseProgram(maskProgram->getGlName());
     glUniform1f(thresholdLocation, batch.settings.stencil.alphaThreshold);
 }

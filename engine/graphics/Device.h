@@ -12,7 +12,7 @@ struct Target {
     Size size;                ///< in pixels
 };
 
-/// The renderer's hand on the driver: turns batches into OpenGL calls, leaving out those that change nothing.
+/// The renderer's hand on the driver: turns batches into OpenGL calls.
 class Device {
 public:
     Device();

@@ -30,6 +30,20 @@ bool isOpaque(const Material& material, ColorF tint)
            (!material.texture || material.texture->getCoverage().opaque);
 }
 
+/// Whether every texel lands on one pixel, upright or upside down.
+bool liesOnPixels(std::span<const MeshPoint> corners, Size textureSize)
+{
+    const auto isWholeShift = [&](auto shiftOf) {
+        constexpr double tolerance = 1.0 / 512;
+        const double whole = std::rint(shiftOf(corners.front()));
+        return std::all_of(corners.begin(), corners.end(),
+                           [&](const MeshPoint& corner) { return std::abs(shiftOf(corner) - whole) < tolerance; });
+    };
+    return isWholeShift([&](const MeshPoint& at) { return at.texCoord.x * textureSize.width - at.position.x; }) &&
+           (isWholeShift([&](const MeshPoint& at) { return at.texCoord.y * textureSize.height + at.position.y; }) ||
+            isWholeShift([&](const MeshPoint& at) { return at.texCoord.y * textureSize.height - at.position.y; }));
+}
+
 /// The corners of the `part` of a picture whose `region` lies on `area`.
 std::array<MeshPoint, 4> cornersOf(const Box& part, const Rect& region, const Rect& area, const Transform& transform,
                                    Size textureSize, ColorF tint)
@@ -69,10 +83,10 @@ void Pass::addQuad(Material material, const Transform& transform, Rect area, Rec
     const Transform placement = toPixels * transform;
     const auto corners = cornersOf(part, region, area, placement, texture ? texture->getSize() : Size(1, 1), tint);
     const Box bounds = boundsOf(corners);
-    if (isOpaque(material, tint)) {
+    if (stencil.mode == StencilUse::None && isOpaque(material, tint)) {
         material.blend = replacing;
         const bool upright = placement.b == 0 && placement.c == 0;
-        if (upright && stencil.mode == StencilUse::None && (bounds.rounded() & scissor) == whole)
+        if (upright && (bounds.rounded() & scissor) == whole)
             dropAllBeneath();
     }
     addFan(material, corners, bounds);
@@ -130,23 +144,34 @@ bool Pass::ignoresTransparency(const Material& material) const
     return !material.shader && (kept == BlendFactor::One || kept == BlendFactor::OneMinusSourceAlpha);
 }
 
+Shading Pass::shadingFor(const Material& material, std::span<const MeshPoint> corners) const
+{
+    if (std::any_of(corners.begin(), corners.end(), [](const MeshPoint& corner) { return corner.tint != untinted; }))
+        return Shading::Tinted;
+    // Copying is kept to the common case, as the driver compiles code for each combination of settings.
+    const bool plain = !material.shader && stencil.mode == StencilUse::None;
+    return plain && liesOnPixels(corners, material.texture->getSize()) ? Shading::Copy : Shading::Smooth;
+}
+
 void Pass::addFan(Material material, std::span<const MeshPoint> corners, const Box& bounds)
 {
     const Box shown = bounds & scissor;
     if (shown.isEmpty())
         return;
     if (isDrawingMask()) {
+        if (!material.texture && !countsWholeRectangles() && corners.front().tint.a <= stencil.alphaThreshold)
+            return;
         material = {countsWholeRectangles() ? nullptr : material.texture, replacing};
         maskBounds = maskBounds | shown.roundedOut();
         stencilUsed = true;
     }
 
-    const bool tinted =
-        std::any_of(corners.begin(), corners.end(), [](const MeshPoint& corner) { return corner.tint != untinted; });
     const DrawSettings settings{material, stencil, scissor};
     if (batches.empty() || batches.back().settings != settings)
         batches.push_back({settings, vertices.size(), 0, material.texture, material.shader});
-    batches.back().tinted |= tinted;
+    Shading& shading = batches.back().shading;
+    if (material.texture && shading != Shading::Tinted)
+        shading = std::max(shading, shadingFor(material, corners));
 
     const auto toVertex = [across = 2 / target.size.width, up = 2 / target.size.height](const MeshPoint& corner) {
         return Vertex{float(corner.position.x * across - 1), float(corner.position.y * up - 1),

@@ -26,6 +26,7 @@ private:
     bool isDrawingMask() const { return stencil.mode == StencilUse::Write; }
     bool countsWholeRectangles() const { return isDrawingMask() && stencil.alphaThreshold >= 1; }
     bool ignoresTransparency(const Material& material) const;
+    Shading shadingFor(const Material& material, std::span<const MeshPoint> corners) const;
     void addFan(Material material, std::span<const MeshPoint> corners, const Box& bounds);
     void dropAllBeneath();
     Box addMask(int bit, MaskRule rule, const Renderer::Drawing& mask);

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Pass.h"
+#include "engine/graphics/Rehearsal.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Node.h"
@@ -15,17 +16,22 @@ Renderer::~Renderer() = default;
 void Renderer::start()
 {
     device = std::make_unique<Device>();
+    rehearsal = std::make_unique<Rehearsal>();
 }
 
 void Renderer::stop()
 {
     textures().reset();
+    rehearsal.reset();
     device.reset();
     GlObject::abandonAll();
 }
 
 void Renderer::drawFrame(Node* scene, const View& view)
 {
+    if (rehearsal && !rehearsal->step(*device, view.getFrameSize()))
+        rehearsal.reset();
+
     const Rect viewport = view.getViewport();
     const Size points = view.getDesignResolution();
     Pass frame(*device, {nullptr, view.getFrameSize()}, viewport,

@@ -14,6 +14,7 @@ class Device;
 class Image;
 class Node;
 class Pass;
+class Rehearsal;
 class ShaderState;
 class Texture;
 class View;
@@ -27,6 +28,9 @@ struct Blend {
 
     bool operator==(const Blend&) const = default;
 };
+
+/// Puts a picture in the place of what is there, which is the cheapest way to draw.
+constexpr Blend replacing{BlendFactor::One, BlendFactor::Zero};
 
 /// Consecutive quads of one material are one draw call.
 struct Material {
@@ -91,6 +95,7 @@ private:
     void run(Pass& next, const Drawing& drawing);
 
     std::unique_ptr<Device> device;
+    std::unique_ptr<Rehearsal> rehearsal;
     Pass* pass = nullptr;
     int drawCalls = 0;
 };

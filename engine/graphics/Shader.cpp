@@ -62,7 +62,10 @@ struct UniformUpload {
     {
         glUniform1i(location, ++lastUnit);
         glActiveTexture(GL_TEXTURE0 + lastUnit);
-        glBindTexture(GL_TEXTURE_2D, texture ? texture->getGlName() : 0);
+        if (texture)
+            texture->bind(texture->getSampling());
+        else
+            glBindTexture(GL_TEXTURE_2D, 0);
         glActiveTexture(GL_TEXTURE0);
     }
 };

@@ -67,7 +67,14 @@ void Texture::setSampling(Sampling value)
         return;
     renderer().flush();
     sampling = value;
-    applySampling();
+}
+
+void Texture::bind(Sampling reading) const
+{
+    const GLint filter = reading == Sampling::Smooth ? GL_LINEAR : GL_NEAREST;
+    glBindTexture(GL_TEXTURE_2D, getGlName());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 void Texture::update(const Image& picture)
@@ -88,21 +95,13 @@ std::size_t Texture::getLiveBytes()
 
 void Texture::allocate(const Color* pixels)
 {
-    applySampling();
+    bind(sampling);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(size.width), static_cast<int>(size.height), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels);
     checkGlErrors("making a texture");
     liveBytes += getBytes();
-}
-
-void Texture::applySampling() const
-{
-    const GLint filter = sampling == Sampling::Smooth ? GL_LINEAR : GL_NEAREST;
-    glBindTexture(GL_TEXTURE_2D, getGlName());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 std::size_t Texture::getBytes() const

@@ -39,9 +39,13 @@ public:
 
     Size getSize() const { return size; }
     const Coverage& getCoverage() const { return coverage; }
+    Sampling getSampling() const { return sampling; }
     void setSampling(Sampling value);
     /// Takes new pixels of the same size, which all who show the texture then show.
     void update(const Image& picture);
+
+    /// Hands it to the driver's active texture unit, to be read in that way.
+    void bind(Sampling reading) const;
     unsigned getGlName() const { return object.getName(); }
 
     /// The memory that the pixels of all textures take.
@@ -49,7 +53,6 @@ public:
 
 private:
     void allocate(const Color* pixels);
-    void applySampling() const;
     std::size_t getBytes() const;
 
     GlObject object{GlObject::Kind::Texture};

@@ -1,5 +1,7 @@
 #include "engine/nodes/ClippingNode.h"
 
+#include "engine/nodes/ColorLayer.h"
+
 namespace engine {
 
 ClippingNode::ClippingNode(Node* shape) : stencil(shape) {}
@@ -37,11 +39,22 @@ void ClippingNode::onExit()
 
 void ClippingNode::drawTree(Renderer& renderer, const DrawState& state)
 {
+    const auto drawContent = [&] { Node::drawTree(renderer, state); };
     const auto drawStencil = [&] {
         if (stencil)
             stencil->visit(renderer, {state.transform});
     };
-    renderer.drawMasked(rule, drawStencil, [&] { Node::drawTree(renderer, state); });
+    if (clipsToUprightBox(state.transform))
+        renderer.drawInside(state.transform, stencil->getBoundingBox(), drawContent);
+    else
+        renderer.drawMasked(rule, drawStencil, drawContent);
+}
+
+bool ClippingNode::clipsToUprightBox(const Transform& transform) const
+{
+    const auto* box = dynamic_cast<const ColorLayer*>(stencil.get());
+    return box && box->isVisible() && box->getChildren().empty() && !rule.inverted && rule.alphaThreshold >= 1 &&
+           transform.b == 0 && transform.c == 0 && box->getRotation() == 0;
 }
 
 void ClippingNode::startStencil()

@@ -28,6 +28,7 @@ protected:
 private:
     /// A stencil that is also some node's child comes on stage with that node.
     bool leadsStencil() const { return stencil && !stencil->getParent(); }
+    bool clipsToUprightBox(const Transform& transform) const;
     void startStencil();
     void stopStencil();
 

@@ -193,14 +193,13 @@ void PageCurl::drawCastShadow(Renderer& renderer, const Transform& transform) co
 
 void PageCurl::drawFront(Renderer& renderer, const Transform& transform, Texture* front) const
 {
-    const Material print{front, {BlendFactor::One, BlendFactor::Zero}};
     const auto dress = [&](Vec2 point) {
         const auto light = float(mix(0.5, 1.0, std::cos(angleOf(point))));
         return MeshPoint{bend(point), {point.x / size.width, point.y / size.height}, {light, light, light, 1}};
     };
-    fill(renderer, print, transform, bandOfPage(-endless, 0), dress);
+    fill(renderer, {front, replacing}, transform, bandOfPage(-endless, 0), dress);
     for (const Polygon& slice : slicesOfQuarter(0))
-        fill(renderer, print, transform, slice, dress);
+        fill(renderer, {front}, transform, slice, dress);
 }
 
 void PageCurl::drawBack(Renderer& renderer, const Transform& transform) const
@@ -218,7 +217,7 @@ void PageCurl::drawBack(Renderer& renderer, const Transform& transform) const
                  withAlpha(shadow, 0.11 * shadowStrength));
     drawHalo(renderer, transform, outline, 1.5, shadedPaper);
     for (const Polygon& slice : slices)
-        fill(renderer, {}, transform, slice, [&](Vec2 point) {
+        fill(renderer, {nullptr, replacing}, transform, slice, [&](Vec2 point) {
             const double shareOfFlap = std::max(0.0, distanceOf(point) - radius * pi) / size.height;
             return MeshPoint{bend(point), {}, paperAt(angleOf(point), shareOfFlap)};
         });

@@ -1,0 +1,59 @@
+#include "engine/graphics/TextureCache.h"
+
+#include "engine/nodes/Sprite.h"
+#include "engine/storage/Files.h"
+#include "tests/support/StageTest.h"
+
+namespace engine {
+namespace {
+
+using TextureCacheTest = StageTest;
+
+constexpr Color red{255, 0, 0};
+
+TEST_F(TextureCacheTest, FreesWhatIsUnusedAndNeverHarmsWhatIsShown)
+{
+    const std::size_t before = Texture::getLiveBytes();
+    auto* sprite = stage()->add<Sprite>({50, 50}, 0, makePicture("shown.png", {10, 10}, red));
+    textures().get(makePicture("idle.png", {20, 20}));
+    frame();
+    EXPECT_EQ(Texture::getLiveBytes() - before, (100 + 400) * 4U);
+
+    textures().removeUnused();
+    frame();
+    EXPECT_EQ(Texture::getLiveBytes() - before, 100 * 4U);
+    EXPECT_EQ(textures().get("shown.png"), sprite->getTexture());
+
+    textures().removeAll();
+    frame();
+    EXPECT_EQ(pixelAt({50, 50}), red);
+    EXPECT_NE(textures().get("shown.png"), sprite->getTexture());
+}
+
+TEST_F(TextureCacheTest, BackgroundLoadsAnswerEveryoneLaterWithTheCachedTexture)
+{
+    std::vector<Texture*> answers;
+    const auto note = [&](Texture* texture) { answers.push_back(texture); };
+    textures().getInBackground(makePicture("late.png", {8, 8}), note);
+    textures().getInBackground("late.png", note);
+    Texture* meanwhile = textures().get("late.png");
+    EXPECT_THAT(answers, IsEmpty());
+    frame();
+    textures().getInBackground("late.png", note);
+    textures().getInBackground("absent.png", note);
+    frame();
+    EXPECT_THAT(answers, ElementsAre(meanwhile, meanwhile, meanwhile, nullptr));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("absent.png")));
+}
+
+TEST_F(TextureCacheTest, ASavedPictureIsFoundOnceItHasBeenWritten)
+{
+    const std::string path = files::getWritablePath() + "photo.png";
+    EXPECT_EQ(textures().get(path), nullptr);
+    ASSERT_TRUE(Image(3, 2).save(path));
+    ASSERT_NE(textures().get(path), nullptr);
+    EXPECT_EQ(textures().add(path, Image(5, 5))->getSize(), Size(5, 5));
+}
+
+} // namespace
+} // namespace engine
