@@ -14,8 +14,8 @@ constexpr Color red{255, 0, 0};
 TEST_F(TextureCacheTest, FreesWhatIsUnusedAndNeverHarmsWhatIsShown)
 {
     const std::size_t before = Texture::getLiveBytes();
-    auto* sprite = stage()->add<Sprite>({50, 50}, 0, makePicture("shown.png", {10, 10}, red));
-    textures().get(makePicture("idle.png", {20, 20}));
+    auto* sprite = stage()->add<Sprite>({50, 50}, 0, makePicture("shown.png", Size(10, 10), red));
+    textures().get(makePicture("idle.png", Size(20, 20)));
     frame();
     EXPECT_EQ(Texture::getLiveBytes() - before, (100 + 400) * 4U);
 
@@ -34,7 +34,7 @@ TEST_F(TextureCacheTest, BackgroundLoadsAnswerEveryoneLaterWithTheCachedTexture)
 {
     std::vector<Texture*> answers;
     const auto note = [&](Texture* texture) { answers.push_back(texture); };
-    textures().getInBackground(makePicture("late.png", {8, 8}), note);
+    textures().getInBackground(makePicture("late.png", Size(8, 8)), note);
     textures().getInBackground("late.png", note);
     Texture* meanwhile = textures().get("late.png");
     EXPECT_THAT(answers, IsEmpty());

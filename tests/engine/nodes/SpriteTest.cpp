@@ -49,7 +49,7 @@ TEST_F(SpriteTest, ATextureRectCountsFromTheTopLeftUntilTheNextPicture)
     sprite->setTextureRect({0, 0, 40, 20});
     EXPECT_THAT(cornersAt(8), ElementsAre(red, green, red, green));
     EXPECT_THAT(cornersAt(12), testing::Each(black));
-    sprite->setPicture(makePicture("large.png", {70, 50}));
+    sprite->setPicture(makePicture("large.png", Size(70, 50)));
     EXPECT_EQ(sprite->getContentSize(), Size(70, 50));
     EXPECT_THAT(cornersAt(22), testing::Each(white));
 }
@@ -57,7 +57,7 @@ TEST_F(SpriteTest, ATextureRectCountsFromTheTopLeftUntilTheNextPicture)
 TEST_F(SpriteTest, AlphaOpacityTintAndBlendCombine)
 {
     stage()->add<ColorLayer>({0, 0}, 0, blue);
-    auto* sprite = stage()->add<Sprite>({100, 100}, 0, makePicture("half.png", {10, 10}, {255, 255, 0, 128}));
+    auto* sprite = stage()->add<Sprite>({100, 100}, 0, makePicture("half.png", Size(10, 10), {255, 255, 0, 128}));
     EXPECT_THAT(pixelAt({100, 100}), isNear(Color{128, 128, 127}));
     sprite->setOpacity(128);
     sprite->setColor(red);
