@@ -2,14 +2,13 @@
 
 #include "engine/graphics/Box.h"
 
-#include <utility>
-
 namespace engine {
 namespace {
 
 using Polygon = std::vector<Vec2>;
 
 constexpr double endless = 1e6;
+constexpr double hair = 1e-3;
 constexpr int slicesPerQuarterTurn = 14;
 /// In page heights.
 constexpr double eyeDistance = 4;
@@ -30,38 +29,26 @@ ColorF withAlpha(ColorF color, double alpha)
     return {color.r, color.g, color.b, float(alpha)};
 }
 
-/// The part of a convex polygon that lies at least `limit` along `normal`.
-Polygon beyond(const Polygon& polygon, Vec2 normal, double limit)
+/// Adds a corner wherever an edge crosses the line that lies `limit` along `normal`.
+Polygon splitAt(const Polygon& polygon, Vec2 normal, double limit)
 {
-    Polygon kept;
+    Polygon split;
     for (std::size_t index = 0; index < polygon.size(); ++index) {
         const Vec2 from = polygon[index], to = polygon[(index + 1) % polygon.size()];
         const double before = dot(from, normal) - limit, after = dot(to, normal) - limit;
-        if (before >= 0)
-            kept.push_back(from);
-        if ((before < 0) != (after < 0))
-            kept.push_back(mix(from, to, before / (before - after)));
+        split.push_back(from);
+        if (std::min(before, after) < -hair && std::max(before, after) > hair)
+            split.push_back(mix(from, to, before / (before - after)));
     }
-    return kept;
+    return split;
 }
 
-/// Counter-clockwise.
-Polygon convexHull(Polygon points)
+/// The part of a convex polygon that lies at least `limit` along `normal`.
+Polygon beyond(const Polygon& polygon, Vec2 normal, double limit)
 {
-    std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
-    const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) { return dot({a.y - b.y, b.x - a.x}, c - b) > 1e-3; };
-    Polygon hull;
-    for (int side = 0; side < 2 && !points.empty(); ++side) {
-        const std::size_t start = hull.size();
-        for (const Vec2 point : points) {
-            while (hull.size() >= start + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), point))
-                hull.pop_back();
-            hull.push_back(point);
-        }
-        hull.pop_back();
-        std::reverse(points.begin(), points.end());
-    }
-    return hull;
+    Polygon kept = splitAt(polygon, normal, limit);
+    std::erase_if(kept, [&](Vec2 point) { return dot(point, normal) < limit - hair; });
+    return kept;
 }
 
 Rect boundsOf(const Polygon& polygon)
@@ -80,7 +67,7 @@ void fill(Renderer& renderer, const Material& material, const Transform& transfo
     renderer.drawPolygon(material, transform, corners);
 }
 
-/// A band round a counter-clockwise convex outline, in which a colour fades away outwards.
+/// A band round a counter-clockwise outline, in which a colour fades away outwards.
 void drawHalo(Renderer& renderer, const Transform& transform, const Polygon& outline, double width, ColorF color)
 {
     constexpr double degreesPerWedge = 20;
@@ -95,8 +82,8 @@ void drawHalo(Renderer& renderer, const Transform& transform, const Polygon& out
         const MeshPoint side[] = {{from, {}, color}, {from + out, {}, clear}, {to + out, {}, clear}, {to, {}, color}};
         renderer.drawPolygon({}, transform, side);
 
-        const double turn = out.angleTo(outwards(edge + 1));
-        const int wedges = 1 + static_cast<int>(std::abs(turn) / degreesPerWedge);
+        const double turn = std::max(0.0, out.angleTo(outwards(edge + 1)));
+        const int wedges = 1 + static_cast<int>(turn / degreesPerWedge);
         std::vector<MeshPoint> fan{{to, {}, color}};
         for (int wedge = 0; wedge <= wedges; ++wedge)
             fan.push_back({Transform::of(to, -turn * wedge / wedges).apply(out), {}, clear});
@@ -159,12 +146,17 @@ Polygon PageCurl::bandOfPage(double from, double to) const
     return beyond(beyond(page, direction, rollStart + from), -direction, -(rollStart + to));
 }
 
-std::vector<Polygon> PageCurl::slicesOfQuarter(double fromAngle) const
+double PageCurl::edgeOfSlice(int slice) const
 {
-    const auto edge = [&](int slice) { return radius * (fromAngle + pi / 2 * slice / slicesPerQuarterTurn); };
+    return radius * pi / 2 * slice / slicesPerQuarterTurn;
+}
+
+std::vector<Polygon> PageCurl::slicesOfQuarter(int quarter) const
+{
+    const int first = quarter * slicesPerQuarterTurn;
     std::vector<Polygon> slices(slicesPerQuarterTurn);
     for (int slice = 0; slice < slicesPerQuarterTurn; ++slice)
-        slices[slice] = bandOfPage(edge(slice), edge(slice + 1));
+        slices[slice] = bandOfPage(edgeOfSlice(first + slice), edgeOfSlice(first + slice + 1));
     return slices;
 }
 
@@ -180,6 +172,17 @@ Vec2 PageCurl::bend(Vec2 point) const
     return point + direction * (across - distance) + along * (dot(point - size.middle(), along) * growth);
 }
 
+Polygon PageCurl::outlineOfBack() const
+{
+    Polygon outline = bandOfPage(radius * pi / 2, endless);
+    for (int slice = slicesPerQuarterTurn; slice <= 2 * slicesPerQuarterTurn; ++slice)
+        outline = splitAt(outline, direction, rollStart + edgeOfSlice(slice));
+    for (Vec2& point : outline)
+        point = bend(point);
+    // Turned over, it runs clockwise.
+    return {outline.rbegin(), outline.rend()};
+}
+
 void PageCurl::drawCastShadow(Renderer& renderer, const Transform& transform) const
 {
     constexpr int bands = 6;
@@ -187,7 +190,7 @@ void PageCurl::drawCastShadow(Renderer& renderer, const Transform& transform) co
     for (int band = 0; band < bands; ++band)
         fill(renderer, {}, transform, bandOfPage(width * band / bands, width * (band + 1) / bands), [&](Vec2 point) {
             const double nearness = 1 - distanceOf(point) / width;
-            return MeshPoint{point, {}, withAlpha(shadow, 0.7 * shadowStrength * nearness * nearness)};
+            return MeshPoint{point, {}, withAlpha(shadow, 0.55 * shadowStrength * nearness * nearness)};
         });
 }
 
@@ -204,14 +207,9 @@ void PageCurl::drawFront(Renderer& renderer, const Transform& transform, Texture
 
 void PageCurl::drawBack(Renderer& renderer, const Transform& transform) const
 {
-    std::vector<Polygon> slices = slicesOfQuarter(pi / 2);
+    std::vector<Polygon> slices = slicesOfQuarter(1);
     slices.push_back(bandOfPage(radius * pi, endless));
-    Polygon bent;
-    for (const Polygon& slice : slices)
-        for (const Vec2 point : slice)
-            bent.push_back(bend(point));
-    const Polygon outline = convexHull(bent);
-
+    const Polygon outline = outlineOfBack();
     for (const double share : {1.0, 0.55, 0.25})
         drawHalo(renderer, transform, outline, flapShadowWidth * size.height * share * shadowStrength,
                  withAlpha(shadow, 0.11 * shadowStrength));

@@ -28,9 +28,11 @@ private:
     double distanceOf(Vec2 point) const;
     double angleOf(Vec2 point) const;
     Polygon bandOfPage(double from, double to) const;
+    double edgeOfSlice(int slice) const;
     /// A quarter turn of the roll, in slices thin enough to look round.
-    std::vector<Polygon> slicesOfQuarter(double fromAngle) const;
+    std::vector<Polygon> slicesOfQuarter(int quarter) const;
     Vec2 bend(Vec2 point) const;
+    Polygon outlineOfBack() const;
 
     void drawCastShadow(Renderer& renderer, const Transform& transform) const;
     void drawFront(Renderer& renderer, const Transform& transform, Texture* front) const;
