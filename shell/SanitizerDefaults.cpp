@@ -24,4 +24,12 @@ const char* __tsan_default_suppressions()
     return "race:_dri.so\nmutex:_dri.so\nrace:libjvm.so\n";
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+/// Keeps the drivers loaded until exit: a library that has been unloaded has no name to be excused by.
+int dlclose(void* /*library*/)
+{
+    return 0;
+}
+#endif
+
 } // extern "C"
