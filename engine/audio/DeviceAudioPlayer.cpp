@@ -54,6 +54,13 @@ private:
     }
 };
 
+/// Closes the file itself, because the mixer forgets to when it does not know the format.
+Mix_Chunk* loadEffect(const char* fullPath)
+{
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file(SDL_RWFromFile(fullPath, "rb"), SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), SDL_FALSE) : nullptr;
+}
+
 /// Sounds by path, loaded on first use. One that cannot be loaded is null.
 template <class Sound, Sound* (*load)(const char*), void (*release)(Sound*)>
 class SoundCache {
@@ -142,7 +149,7 @@ private:
     }
 
     Device device; // first, so that it outlives the sounds
-    SoundCache<Mix_Chunk, Mix_LoadWAV, Mix_FreeChunk> effects;
+    SoundCache<Mix_Chunk, loadEffect, Mix_FreeChunk> effects;
     SoundCache<Mix_Music, Mix_LoadMUS, Mix_FreeMusic> music;
     std::vector<Channel> channels;
     SoundId lastId = 0;
