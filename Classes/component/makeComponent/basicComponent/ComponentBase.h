@@ -12,6 +12,16 @@ public:
     virtual void pause() {}
     virtual void resume() {}
     virtual void stop() {}
+
+protected:
+    /// An instant step that is skipped if the component has been detached by then, so it may safely use `this`.
+    Action* whileAttached(Callback<> function)
+    {
+        return call([self = Weak(this), function = std::move(function)] {
+            if (self && self->getOwner())
+                function();
+        });
+    }
 };
 
 } // namespace game

@@ -10,6 +10,7 @@ ComponentTouchMove::ComponentTouchMove()
     touchListener->onBegan = [this](const Touch& touch) { return onTouchBegan(touch); };
     touchListener->onMoved = [this](const Touch& touch) { onTouchMoved(touch); };
     touchListener->onEnded = [this](const Touch& touch) { onTouchEnded(touch); };
+    touchListener->onCancelled = [this](const Touch& touch) { onTouchCancelled(touch); };
 }
 
 bool ComponentTouchMove::isTouchInRecursionChildren(const Node* node, const Touch& touch)
@@ -85,6 +86,12 @@ void ComponentTouchMove::onTouchEnded(const Touch& touch)
     onEnded(touch);
     if (movedDistance <= minDistanceForMoveStart)
         onClick(touch);
+}
+
+void ComponentTouchMove::onTouchCancelled(const Touch& touch) const
+{
+    if (isFollowing())
+        onCancelled(touch);
 }
 
 void ComponentTouchMove::dragOwner(Vec2 movement)

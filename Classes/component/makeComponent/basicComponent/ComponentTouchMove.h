@@ -41,7 +41,7 @@ public:
     TouchCallback onBegan;
     TouchCallback onMoved;
     TouchCallback onEnded;
-    /// Never called: a cancelled touch leaves the owner where it is, ready to be picked up again.
+    /// A cancelled touch is no click. It leaves the owner where it is, ready to be picked up again.
     TouchCallback onCancelled;
     /// Follows `onEnded`.
     TouchCallback onClick;
@@ -54,6 +54,7 @@ private:
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
+    void onTouchCancelled(const Touch& touch) const;
     bool isFollowing() const { return isEnabled() && !isPaused; }
     void dragOwner(Vec2 movement);
 
