@@ -6,8 +6,24 @@
 namespace game {
 namespace {
 
-/// Moves a point of the screen straight out, to where the node just touches that edge from outside.
-Vec2 beyondEdge(const Node* node, Vec2 point, ActionDirection edge)
+Vec2 beyondBottomCorner(const Node* node, bool left)
+{
+    if (node->ignoresAnchor()) {
+        const Size size = node->getContentSize();
+        return {left ? -size.width : director().getVisibleSize().width + size.width, -size.height};
+    }
+    const Vec2 below = ActionHelper::beyondEdge(node, {}, kActionDirectionDown);
+    return ActionHelper::beyondEdge(node, below, left ? kActionDirectionLeft : kActionDirectionRight);
+}
+
+Action* rotatePrompt(double degrees)
+{
+    return forever(sequence(ActionHelper::createRoteAction(degrees), delay(1.5)));
+}
+
+} // namespace
+
+Vec2 ActionHelper::beyondEdge(const Node* node, Vec2 point, ActionDirection edge)
 {
     const Rect screen = director().getVisibleRect();
     const Size size = node->getContentSize();
@@ -24,23 +40,6 @@ Vec2 beyondEdge(const Node* node, Vec2 point, ActionDirection edge)
     }
     return point;
 }
-
-Vec2 beyondBottomCorner(const Node* node, bool left)
-{
-    if (node->ignoresAnchor()) {
-        const Size size = node->getContentSize();
-        return {left ? -size.width : director().getVisibleSize().width + size.width, -size.height};
-    }
-    const Vec2 below = beyondEdge(node, {}, kActionDirectionDown);
-    return beyondEdge(node, below, left ? kActionDirectionLeft : kActionDirectionRight);
-}
-
-Action* rotatePrompt(double degrees)
-{
-    return forever(sequence(ActionHelper::createRoteAction(degrees), delay(1.5)));
-}
-
-} // namespace
 
 void ActionHelper::moveInToSceneBounce(Node* node, Vec2 target, ActionDirection from, const Callback<>& arrived)
 {

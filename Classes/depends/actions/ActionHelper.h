@@ -23,6 +23,8 @@ public:
     /// The same flight.
     static void moveInToSceneExponentialOut(Node* node, Vec2 target, ActionDirection from,
                                             const Callback<>& arrived = {});
+    /// Moves a point of the screen straight out, to where the node just touches that edge from outside.
+    static Vec2 beyondEdge(const Node* node, Vec2 point, ActionDirection edge);
     /// Puts the node just outside that edge, in line with a target in its parent's space.
     static void putNodeToSceneOutBorder(Node* node, Vec2 target, ActionDirection edge);
     /// Takes 0.5 s; `gone` is called after the removal. The node's parent must lie at the screen's origin.
