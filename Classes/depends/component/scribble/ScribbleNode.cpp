@@ -52,10 +52,8 @@ bool ScribbleNode::useBrush(const std::string& path, Scribble::BrushType type, d
 
 void ScribbleNode::addTarget(const std::string& path, Vec2 place)
 {
-    if (Ref<Sprite>& sprite = targets[path]; !sprite) {
-        sprite = create<Sprite>(path);
-        sprite->setPosition(place);
-    }
+    if (Ref<Sprite>& sprite = targets[path]; !sprite)
+        sprite = createPlaced(path, place);
 }
 
 void ScribbleNode::useTarget(const std::string& path, Vec2 place)
@@ -88,6 +86,13 @@ void ScribbleNode::paint(const std::string& path)
     auto* picture = create<Sprite>(path);
     picture->setAnchor({0, 0});
     paint(picture);
+}
+
+Sprite* ScribbleNode::createPlaced(const std::string& path, Vec2 place)
+{
+    auto* sprite = create<Sprite>(path);
+    sprite->setPosition(place);
+    return sprite;
 }
 
 } // namespace game

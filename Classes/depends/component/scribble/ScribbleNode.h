@@ -59,6 +59,8 @@ public:
 protected:
     explicit ScribbleNode(std::unique_ptr<Scribble> painter);
 
+    static Sprite* createPlaced(const std::string& path, Vec2 place);
+
 private:
     std::map<std::string, Ref<Sprite>> targets;
     Ref<RenderTexture> canvas;

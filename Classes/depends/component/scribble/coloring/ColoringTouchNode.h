@@ -1,0 +1,9 @@
+#pragma once
+
+#include "depends/component/scribble/coloring/ColoredByTouch.h"
+
+namespace game {
+
+class ColoringTouchNode : public ColoredByTouch<ColoringNode> {};
+
+} // namespace game

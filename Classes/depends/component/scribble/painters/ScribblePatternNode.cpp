@@ -1,0 +1,23 @@
+#include "depends/component/scribble/painters/ScribblePatternNode.h"
+
+namespace game {
+
+void ScribblePatternNode::setPattern(const std::string& path, Vec2 place)
+{
+    Sprite* pattern = createPlaced(path, place);
+    getScribble()->setPattern(pattern);
+    patternImage = pattern->getTexture() ? Image::load(path) : Image();
+}
+
+void ScribblePatternNode::replaceDrawing(Weak<Node>& held, Node* drawing, Vec2 place)
+{
+    if (held)
+        held->removeFromParent();
+    held = drawing;
+    if (drawing) {
+        drawing->setPosition(place);
+        addChild(drawing);
+    }
+}
+
+} // namespace game
