@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/graphics/ImageFormats.h"
+#include "engine/graphics/Png.h"
 #include "engine/storage/Files.h"
 
 #include <algorithm>

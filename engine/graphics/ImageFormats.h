@@ -9,10 +9,7 @@ namespace engine {
 /// Reads PNG or JPEG, whichever the bytes are. Empty when they are neither, or are cut short.
 Image decodeImage(std::string_view bytes);
 
-/// Both take an image that is not empty and give nothing on failure. They favour speed over size, as photos are
-/// saved in the middle of a frame.
-std::string encodePng(const Image& image);
-/// Transparency is laid over white.
+/// Lays transparency over white. The image must not be empty; the result is on failure.
 std::string encodeJpeg(const Image& image);
 
 } // namespace engine

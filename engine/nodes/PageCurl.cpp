@@ -9,6 +9,7 @@ using Polygon = std::vector<Vec2>;
 
 constexpr double endless = 1e6;
 constexpr double hair = 1e-3;
+constexpr double softEdgeWidth = 1.3;
 constexpr int slicesPerQuarterTurn = 14;
 /// In page heights.
 constexpr double eyeDistance = 4;
@@ -77,9 +78,17 @@ void drawHalo(Renderer& renderer, const Transform& transform, const Polygon& out
         const Vec2 along = corner(edge + 1) - corner(edge);
         return Vec2(along.y, -along.x) * (width / along.length());
     };
-    for (std::size_t edge = 0; edge < outline.size() && outline.size() >= 3; ++edge) {
+    // At a hollow corner the two edges share one boundary, or their bands would overlap in dark streaks.
+    const auto boundary = [&](std::size_t edgeBefore, Vec2 own) {
+        const Vec2 before = outwards(edgeBefore), after = outwards(edgeBefore + 1);
+        return before.angleTo(after) < 0 ? mix(before, after, 0.5) : own;
+    };
+    for (std::size_t edge = 1; edge <= outline.size() && outline.size() >= 3; ++edge) {
         const Vec2 from = corner(edge), to = corner(edge + 1), out = outwards(edge);
-        const MeshPoint side[] = {{from, {}, color}, {from + out, {}, clear}, {to + out, {}, clear}, {to, {}, color}};
+        const MeshPoint side[] = {{from, {}, color},
+                                  {from + boundary(edge - 1, out), {}, clear},
+                                  {to + boundary(edge, out), {}, clear},
+                                  {to, {}, color}};
         renderer.drawPolygon({}, transform, side);
 
         const double turn = std::max(0.0, out.angleTo(outwards(edge + 1)));
@@ -213,7 +222,7 @@ void PageCurl::drawBack(Renderer& renderer, const Transform& transform) const
     for (const double share : {1.0, 0.55, 0.25})
         drawHalo(renderer, transform, outline, flapShadowWidth * size.height * share * shadowStrength,
                  withAlpha(shadow, 0.11 * shadowStrength));
-    drawHalo(renderer, transform, outline, 1.5, shadedPaper);
+    drawHalo(renderer, transform, outline, softEdgeWidth, paperAt(pi, 0.5));
     for (const Polygon& slice : slices)
         fill(renderer, {nullptr, replacing}, transform, slice, [&](Vec2 point) {
             const double shareOfFlap = std::max(0.0, distanceOf(point) - radius * pi) / size.height;

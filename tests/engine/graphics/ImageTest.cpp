@@ -1,5 +1,6 @@
 #include "engine/graphics/Image.h"
 
+#include "engine/graphics/Png.h"
 #include "engine/storage/Files.h"
 #include "tests/support/StageTest.h"
 
@@ -24,6 +25,21 @@ TEST_F(ImageTest, PngKeepsEveryByte)
     const Image loaded = Image::load(makePicture("noise.png", image));
     EXPECT_EQ(loaded.getSize(), image.getSize());
     EXPECT_EQ(loaded.getPixels(), image.getPixels());
+}
+
+TEST_F(ImageTest, OurPngReaderAgreesWithTheGeneralOne)
+{
+    for (const char* path : {"ui/home/bg.png", "ui/choose/box_open.png", "ui/eat1.png"}) {
+        std::string bytes = files::read(path).value();
+        const Image ours = decodeCommonPng(bytes);
+        ASSERT_FALSE(ours.isEmpty()) << path;
+
+        // A chunk that only the general reader accepts; it is damaged, so that reader skips it.
+        constexpr std::size_t afterHeader = 33;
+        bytes.insert(afterHeader, std::string("\0\0\0\0tRNS\0\0\0\0", 12));
+        ASSERT_TRUE(decodeCommonPng(bytes).isEmpty());
+        EXPECT_TRUE(Image::load(makeFile("general.png", bytes)).getPixels() == ours.getPixels()) << path;
+    }
 }
 
 TEST_F(ImageTest, JpegKeepsColoursAndLaysTransparencyOverWhite)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/graphics/Image.h"
+
+#include <string_view>
+
+/// Pictures are loaded and photos are saved in the middle of a frame, where a general codec takes too long.
+namespace engine {
+
+constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
+
+/// Reads eight-bit RGB and RGBA that is not interlaced. Empty for any other kind, and for a broken file.
+Image decodeCommonPng(std::string_view bytes);
+/// Favours speed over size. The image must not be empty.
+std::string encodePng(const Image& image);
+
+} // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/graphics/Png.h"
+
+#include <libdeflate.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+/// One pixel's four channels, which the processor works on at once.
+using Pixel [[gnu::vector_size(4)]] = std::uint8_t;
+using WidePixel [[gnu::vector_size(8)]] = std::int16_t;
+
+enum Filter { None, Sub, Up, Average, Paeth };
+
+constexpr std::size_t longestSide = 8192;
+
+struct Contents {
+    std::size_t width = 0;
+    std::size_t height = 0;
+    std::size_t channels = 0;
+    std::string packedRows;
+
+    std::size_t getRowLength() const { return 1 + width * channels; }
+    bool isUsable() const { return channels && width && height && width <= longestSide && height <= longestSide; }
+};
+
+std::size_t bigEndianAt(std::string_view bytes, std::size_t offset)
+{
+    std::size_t value = 0;
+    for (const char byte : bytes.substr(offset, 4))
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+Contents readHeader(std::string_view data)
+{
+    const std::string_view format = data.substr(8);
+    const std::size_t channels = format == "\x08\x06\0\0\0"sv ? 4 : format == "\x08\x02\0\0\0"sv ? 3 : 0;
+    return {bigEndianAt(data, 0), bigEndianAt(data, 4), channels, {}};
+}
+
+std::optional<Contents> readChunks(std::string_view bytes)
+{
+    constexpr std::size_t framing = 12; // length, type and checksum
+    Contents contents;
+    while (bytes.size() >= framing && bigEndianAt(bytes, 0) <= bytes.size() - framing) {
+        const std::string_view type = bytes.substr(4, 4), data = bytes.substr(8, bigEndianAt(bytes, 0));
+        if (type == "IHDR" && data.size() > 8)
+            contents = readHeader(data);
+        else if (type == "IDAT")
+            contents.packedRows += data;
+        else if (type == "IEND" && contents.isUsable())
+            return contents;
+        else if (type == "tRNS")
+            break;
+        bytes.remove_prefix(framing + data.size());
+    }
+    return std::nullopt;
+}
+
+/// Null unless the rows are all there and their checksum is right.
+std::unique_ptr<std::uint8_t[]> unpackRows(const Contents& contents)
+{
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    const std::size_t length = contents.getRowLength() * contents.height;
+    // The spare byte lets the last pixel of three channels be read as four.
+    auto rows = std::make_unique_for_overwrite<std::uint8_t[]>(length + 1);
+    rows[length] = 0;
+    const auto result = libdeflate_zlib_decompress(decompressor.get(), contents.packedRows.data(),
+                                                   contents.packedRows.size(), rows.get(), length, nullptr);
+    return result == LIBDEFLATE_SUCCESS ? std::move(rows) : nullptr;
+}
+
+Pixel pixelAt(const void* bytes)
+{
+    Pixel pixel;
+    std::memcpy(&pixel, bytes, sizeof pixel);
+    return pixel;
+}
+
+WidePixel widened(Pixel pixel)
+{
+    return __builtin_convertvector(pixel, WidePixel);
+}
+
+template <Filter filter>
+Pixel predict(Pixel left, Pixel above, Pixel diagonal)
+{
+    if constexpr (filter == Average)
+        return (left & above) + ((left ^ above) >> 1);
+    if constexpr (filter != Paeth)
+        return filter == Sub ? left : filter == Up ? above : Pixel{};
+    if (std::memcmp(&above, &diagonal, sizeof above) == 0) // flat colour, as most of a drawing is
+        return left;
+    const auto magnitude = [](WidePixel value) { return value > -value ? value : -value; };
+    const WidePixel a = widened(left), b = widened(above), c = widened(diagonal);
+    const WidePixel fromA = magnitude(b - c), fromB = magnitude(a - c), fromC = magnitude(a + b - c - c);
+    return __builtin_convertvector((fromA <= fromB) & (fromA <= fromC) ? a : fromB <= fromC ? b : c, Pixel);
+}
+
+template <Filter filter>
+void restoreRow(const Contents& contents, const std::uint8_t* source, const Color* above, Color* row)
+{
+    const std::size_t width = contents.width, channels = contents.channels;
+    const Pixel forcedAlpha = channels == 3 ? Pixel{0, 0, 0, 255} : Pixel{};
+    Pixel left{}, diagonal{};
+    for (std::size_t column = 0; column < width; ++column) {
+        const Pixel upper = pixelAt(above + column);
+        left = (pixelAt(source + column * channels) + predict<filter>(left, upper, diagonal)) | forcedAlpha;
+        diagonal = upper;
+        std::memcpy(static_cast<void*>(row + column), &left, sizeof left);
+    }
+}
+
+} // namespace
+
+Image decodeCommonPng(std::string_view bytes)
+{
+    constexpr std::array restorers{restoreRow<None>, restoreRow<Sub>, restoreRow<Up>, restoreRow<Average>,
+                                   restoreRow<Paeth>};
+    const auto contents =
+        bytes.starts_with(pngSignature) ? readChunks(bytes.substr(pngSignature.size())) : std::nullopt;
+    const auto rows = contents ? unpackRows(*contents) : nullptr;
+    if (!rows)
+        return {};
+
+    Image image(static_cast<int>(contents->width), static_cast<int>(contents->height));
+    const std::vector<Color> blank(contents->width, colors::transparent);
+    for (int row = 0; row < image.getHeight(); ++row) {
+        const std::uint8_t* source = &rows[row * contents->getRowLength()];
+        if (source[0] >= restorers.size())
+            return {};
+        restorers[source[0]](*contents, source + 1, row == 0 ? blank.data() : &image.at(0, row - 1), &image.at(0, row));
+    }
+    return image;
+}
+
+} // namespace engine
