@@ -1,14 +1,22 @@
 #pragma once
 
-#include <string>
+#include "depends/files/FileOperations.h"
 
 namespace game {
 
-/// Files and folders of the device.
-class FileUtility {
+/// Files and folders of the device, whose storage and package it knows through `STSystemFunction`.
+class FileUtility : public FileOperations {
 public:
-    /// Makes one folder, open to everyone. True when there is a folder at the path afterwards.
-    static bool createDirectory(const std::string& path);
+    static std::string getStoragePath();
+    /// How many files a folder of the application package holds.
+    static int getImgFileCount(const std::string& folder);
+
+    static void getFilePath(const std::string& folder, const std::string& name, std::string& path)
+    {
+        path = join(folder, name);
+    }
+    static bool isDir(const std::string& path) { return isFolder(path); }
+    static bool isFile(const std::string& path) { return isRegularFile(path); }
 };
 
 } // namespace game
