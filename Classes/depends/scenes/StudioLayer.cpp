@@ -51,7 +51,7 @@ void StudioLayer::setBackground(const std::string& path)
 {
     if (!background) {
         background = create<Sprite>();
-        background->setPosition(design(CMVisibleRect::getDesignCenter()));
+        background->setPosition(CMVisibleRect::getCenterOfScene());
         addToBgLayer(background);
     }
     background->setPicture(path);
