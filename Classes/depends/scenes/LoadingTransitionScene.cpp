@@ -1,5 +1,7 @@
 #include "depends/scenes/LoadingTransitionScene.h"
 
+#include "depends/component/platform/android/AdsManager.h"
+
 namespace game {
 
 bool LoadingTransitionScene::init()
@@ -15,11 +17,13 @@ void LoadingTransitionScene::onEnter()
 {
     CFLayer::onEnter();
     run(after(221.5, [this] { giveUp(); }));
+    AdsManager::getInstance()->setVisiable(kTypeBannerAds, false);
 }
 
 void LoadingTransitionScene::onExit()
 {
     CFLayer::onExit();
+    AdsManager::getInstance()->setVisiable(kTypeBannerAds, true);
 }
 
 void LoadingTransitionScene::giveUp()
