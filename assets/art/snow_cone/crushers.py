@@ -56,7 +56,7 @@ def penguin_works():
         gradient(window, shade(BLUE, 0.14), light(BLUE)) + edge(window, dark(FEATHERS)),
         gloss("M-66 -70Q-66 -90 -50 -94", 4),
         gradient(recess, shade(BLUE, 0.12), pale(BLUE, 0.45)) + edge(recess, dark(FEATHERS)),
-        chute(12),
+        shape(box(0, -6, 60, 28, 4), shade(STEEL)) + chute(40),
         both_sides(foot),
     )
 

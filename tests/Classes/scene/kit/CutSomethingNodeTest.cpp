@@ -6,7 +6,7 @@ namespace game {
 namespace {
 
 constexpr auto tomato = "res/Sandwich/4/tomato%d.png";
-constexpr auto knifePicture = "res/Sandwich/4/knife.png";
+constexpr auto knifePicture = "res/frechfries/2/knife.png";
 constexpr auto chopping = "sound/sound1/cut.mp3";
 
 class CutSomethingNodeTest : public KitTest {
@@ -22,7 +22,7 @@ protected:
         };
     }
 
-    const std::vector<Vec2> points{{-80, 133}, {-46, 119}, {-8, 112}, {34, 116}};
+    const std::vector<Vec2> points{{-200, 133}, {-126, 119}, {-48, 112}, {34, 116}};
     CutSomethingNode* board = stage()->add<CutSomethingNode>(middle, 0, points, tomato, 0, 4);
     Sprite* knife = nullptr;
     std::vector<std::pair<int, int>> cuts;

@@ -8,6 +8,7 @@ namespace game {
 /// Cutting needs a knife and at least one cut point.
 class CutSomethingNode : public MakeBaseNode {
 public:
+    /// Each point is where its cut lies when its turn comes: every earlier cut has moved it 40 to the left.
     /// `pattern` holds one `%d`. The parts are numbered from 1; `first` and `last` only give their number.
     CutSomethingNode(std::vector<Vec2> points, const std::string& pattern, int first, int last);
 
