@@ -102,7 +102,8 @@ Pixel predict(Pixel left, Pixel above, Pixel diagonal)
     const auto magnitude = [](WidePixel value) { return value > -value ? value : -value; };
     const WidePixel a = widened(left), b = widened(above), c = widened(diagonal);
     const WidePixel fromA = magnitude(b - c), fromB = magnitude(a - c), fromC = magnitude(a + b - c - c);
-    return __builtin_convertvector((fromA <= fromB) & (fromA <= fromC) ? a : fromB <= fromC ? b : c, Pixel);
+    const WidePixel leftIsNearest = (fromA <= fromB) & (fromA <= fromC);
+    return __builtin_convertvector(leftIsNearest ? a : fromB <= fromC ? b : c, Pixel);
 }
 
 template <Filter filter>
