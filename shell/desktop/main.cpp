@@ -1,5 +1,6 @@
 #include "EntryHook.h"
 #include "engine/core/Log.h"
+#include "shell/common/JavaServices.h"
 #include "shell/desktop/DesktopHost.h"
 #include "shell/desktop/WindowInput.h"
 
@@ -49,7 +50,8 @@ void play(const Options& options)
         setLogSink(printLogLine);
     DesktopHost desktop(options);
     Runtime runtime(desktop);
-    mealcraftMain(nullptr);
+    const JavaServices services(desktop, {.usesUserPictures = options.dataFolder.empty()});
+    mealcraftMain(services.getEnvironment());
     desktop.openDevices(runtime.getContextAttributes());
     const bool launched = runtime.launch();
     if (launched)

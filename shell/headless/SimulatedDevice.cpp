@@ -4,6 +4,7 @@
 #include "engine/core/Tasks.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Director.h"
+#include "shell/common/JavaServices.h"
 #include "shell/common/Tilt.h"
 
 #include <GLES2/gl2.h>
@@ -20,6 +21,12 @@ SimulatedDevice::SimulatedDevice(const Options& options)
 SimulatedDevice::~SimulatedDevice()
 {
     shutDown();
+}
+
+void* SimulatedDevice::startJavaServices()
+{
+    java = std::make_unique<JavaServices>(*this, JavaServices::Options{.onlyLogsMail = true});
+    return java->getEnvironment();
 }
 
 bool SimulatedDevice::launch()
@@ -44,6 +51,8 @@ void SimulatedDevice::resize(Size pixels)
 bool SimulatedDevice::advance()
 {
     awaitBackgroundWork();
+    if (java)
+        java->settle();
     ++frames;
     return runtime.advance();
 }

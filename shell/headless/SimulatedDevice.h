@@ -6,9 +6,12 @@
 #include "shell/common/Folders.h"
 #include "shell/common/GlWindow.h"
 
+#include <memory>
 #include <optional>
 
 namespace shell {
+
+class JavaServices;
 
 /// A host with no window and no sound, whose clocks move only when it is told to run a frame. It draws with the
 /// real graphics driver. Construct it, call the library's entry hook if the game is wanted, then `launch`.
@@ -29,6 +32,9 @@ public:
     explicit SimulatedDevice(const Options& options);
     ~SimulatedDevice() override;
 
+    /// Gives the game the desktop's Java services, which then keep photos in the data folder and only log e-mails.
+    /// Possible once in a process. Returns the environment for the entry hook.
+    void* startJavaServices();
     /// Makes the drawing surface, or throws `std::runtime_error`, and launches the runtime.
     bool launch();
     void shutDown();
@@ -68,6 +74,7 @@ private:
     std::string dataFolder;
     engine::RecordingAudioPlayer player;
     std::vector<std::string> openedLinks;
+    std::unique_ptr<JavaServices> java;
     std::optional<GlWindow> window;
     engine::Runtime runtime{*this};
 };

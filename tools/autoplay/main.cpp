@@ -48,7 +48,7 @@ void play(const Script& script, const Options& options)
 {
     LogRecorder log(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Error);
     SimulatedDevice device(options.device);
-    mealcraftMain(nullptr);
+    mealcraftMain(device.startJavaServices());
     if (!device.launch())
         throw std::runtime_error("the game could not be started");
     Player(device, log, options.player).play(script);

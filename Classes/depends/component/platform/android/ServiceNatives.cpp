@@ -14,22 +14,22 @@ namespace {
 void announcePictures()
 {
     const ZBQMoreGameManager* manager = ZBQMoreGameManager::getInstance();
-    logFromJni("----------->MoreGamesJNI::onDownloadImagesFinished()");
+    traceFromJni("----------->MoreGamesJNI::onDownloadImagesFinished()");
     if (manager->imagesDownloadedCall) {
-        logFromJni("----------->MoreGamesJNI::downloadImagesFinished is not null");
+        traceFromJni("----------->MoreGamesJNI::downloadImagesFinished is not null");
         manager->imagesDownloadedCall();
     }
     if (manager->delegate) {
-        logFromJni("----------->MoreGamesJNI:delegate is not null");
+        traceFromJni("----------->MoreGamesJNI:delegate is not null");
         manager->delegate->downloadImagesFinished();
     }
 }
 
 void announcePermission(int requestCode, bool granted)
 {
-    logFromJni("RuntimePermissionJNI::nativeNotifyGranted");
+    traceFromJni("RuntimePermissionJNI::nativeNotifyGranted");
     if (const auto& permissionCall = RuntimePermissionManager::getInstance()->permissionCall) {
-        logFromJni("RuntimePermissionJNI::nativeNotifyGranted calls permissionCall");
+        traceFromJni("RuntimePermissionJNI::nativeNotifyGranted calls permissionCall");
         permissionCall(requestCode, granted);
     }
 }
@@ -55,8 +55,8 @@ void Java_com_common_android_system_SystemFunction_nativeDestroy(JNIEnv* env, jo
 
 void Java_com_common_android_jni_STSystemFunction_nativeInit(JNIEnv* env, jobject component)
 {
-    logFromJni(__func__);
-    logFromJni("bool SystemFunctionManager::init(JNIEnv*, jobject)");
+    traceFromJni(__func__);
+    traceFromJni("bool SystemFunctionManager::init(JNIEnv*, jobject)");
     SystemFunctionManager::getInstance()->init(env, component);
 }
 
@@ -87,15 +87,15 @@ void Java_com_common_android_newsblast_NewsBlast_nativeDestroy(JNIEnv* env, jobj
 
 void Java_com_common_android_permission_PermissionJNI_nativeInit(JNIEnv* env, jobject component)
 {
-    logFromJni(__func__);
-    logFromJni("RuntimePermissionJNI::init");
+    traceFromJni(__func__);
+    traceFromJni("RuntimePermissionJNI::init");
     RuntimePermissionJNI::getInstance()->init(env, component);
 }
 
 void Java_com_common_android_permission_PermissionJNI_nativeNotifyGranted(JNIEnv*, jobject, jint requestCode,
                                                                           jboolean granted)
 {
-    logFromJni(__func__);
+    traceFromJni(__func__);
     engine::postToMainThread([=] { announcePermission(requestCode, granted != JNI_FALSE); });
 }
 

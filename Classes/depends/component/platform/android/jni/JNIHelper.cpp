@@ -19,7 +19,7 @@ JNIEnv* JNIHelper::getJNIEnv()
     std::string threadName = "NativeThread";
     JavaVMAttachArgs attachment{JNI_VERSION_1_6, threadName.data(), nullptr};
     void* env = nullptr;
-    const bool attached = machine && machine->AttachCurrentThread(&env, &attachment) == JNI_OK;
+    const bool attached = machine && machine->AttachCurrentThreadAsDaemon(&env, &attachment) == JNI_OK;
     return attached ? static_cast<JNIEnv*>(env) : nullptr;
 }
 
@@ -51,6 +51,11 @@ jobject JNIHelper::getJObject(jclass type)
 void logFromJni(const std::string& text)
 {
     engine::writeLog(engine::LogLevel::Error, "from jni", text);
+}
+
+void traceFromJni(const std::string& text)
+{
+    engine::writeLog(engine::LogLevel::Debug, "from jni", text);
 }
 
 } // namespace game

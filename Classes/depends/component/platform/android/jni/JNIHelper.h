@@ -28,7 +28,8 @@ public:
     static inline std::atomic<JavaVM*> stJavaVM = nullptr;
 };
 
-/// Writes a line under the bridges' tag, at error priority.
+/// Both write under the bridges' tag: a failure as an error, a trace as a debug line.
 void logFromJni(const std::string& text);
+void traceFromJni(const std::string& text);
 
 } // namespace game

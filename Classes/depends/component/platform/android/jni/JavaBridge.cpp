@@ -99,7 +99,7 @@ JavaValue JavaBridge::call(std::string_view operation, const std::vector<JavaVal
         return {};
     }
     if (row->traced)
-        logFromJni(sourceFile + " " + std::string(operation));
+        traceFromJni(sourceFile + " " + std::string(operation));
     JavaValue result = visit.invoke(target.object, target.method, row->signature, arguments);
     if (std::holds_alternative<std::monostate>(result))
         logUnlessEmpty(row->nullFailure);

@@ -48,7 +48,7 @@ std::string MoreGamesJNI::askForPath(std::string_view operation)
 {
     auto path = ask<std::string>(operation);
     if (!path.empty())
-        logFromJni("----+++---" + path);
+        traceFromJni("----+++---" + path);
     return path;
 }
 
