@@ -1,5 +1,5 @@
 // Settings that the sanitizers ask a program for by these names, so that every way of starting one gets them.
-// Only other people's libraries are excused: the graphics driver and the Java VM.
+// Only other people's libraries are excused: the graphics driver, the Java VM and SDL.
 
 extern "C" {
 
@@ -19,9 +19,10 @@ const char* __ubsan_default_options()
     return "print_stacktrace=1";
 }
 
+/// SDL guards the pixel formats that its surfaces share with spin locks, which the sanitizer cannot see.
 const char* __tsan_default_suppressions()
 {
-    return "race:_dri.so\nmutex:_dri.so\nrace:libjvm.so\n";
+    return "race:_dri.so\nmutex:_dri.so\nrace:libjvm.so\nrace:libSDL2-2.0.so\n";
 }
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
