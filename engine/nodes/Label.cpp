@@ -34,6 +34,27 @@ Transform snapped(Transform transform, Vec2 corner, const Transform& toPixels)
     return transform;
 }
 
+double widthOf(const std::vector<std::string>& lines, const Font& font)
+{
+    double width = 0;
+    for (const std::string& line : lines)
+        width = std::max(width, font.measure(line));
+    return width;
+}
+
+/// Breaks the text as narrowly as the same number of lines allows, so that no word is left alone on one.
+std::vector<std::string> evenedOut(std::vector<std::string> lines, const std::string& text, const Font& font)
+{
+    while (true) {
+        const double width = widthOf(lines, font);
+        const auto isNarrower = [&](const std::string& line) { return font.measure(line) < width; };
+        auto narrower = breakLines(text, isNarrower, false);
+        if (narrower.size() != lines.size() || widthOf(narrower, font) >= width)
+            return lines;
+        lines = std::move(narrower);
+    }
+}
+
 } // namespace
 
 Label::Label(const std::string& words, const std::string& fontPath, int fontSize) : text(words)
@@ -90,11 +111,8 @@ void Label::layOut()
     const auto fits = [this](const std::string& line) {
         return maxLineWidth <= 0 || font->measure(line) <= maxLineWidth;
     };
-    lines = breakLines(text, fits, breaksInsideWords);
-    double width = 0;
-    for (const std::string& line : lines)
-        width = std::max(width, font->measure(line));
-    Node::setContentSize({width, font->getLineHeight() * static_cast<double>(lines.size())});
+    lines = evenedOut(breakLines(text, fits, breaksInsideWords), text, *font);
+    Node::setContentSize({widthOf(lines, *font), font->getLineHeight() * static_cast<double>(lines.size())});
     texture = nullptr;
 }
 

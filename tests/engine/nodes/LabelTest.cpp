@@ -48,6 +48,13 @@ TEST_F(LabelTest, WrapsWithinItsWidthAndFillsItsBox)
     EXPECT_TRUE(inkIn().isEmpty());
 }
 
+TEST_F(LabelTest, LeavesNoWordAloneOnALine)
+{
+    auto* label = create<Label>("Are you sure you want to \nexit game?", font, 30);
+    label->setMaxLineWidth(310);
+    EXPECT_THAT(label->getLines(), ElementsAre("Are you sure", "you want to ", "exit game?"));
+}
+
 TEST_F(LabelTest, AlignsShortLines)
 {
     auto* label = stage()->add<Label>({480, 320}, 0, "MMMMMMMMMM\nM", font, 30);
