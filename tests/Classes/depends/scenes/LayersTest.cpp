@@ -1,0 +1,69 @@
+#include "depends/audio/CMAudioUtil.h"
+#include "depends/scenes/SceneManager.h"
+#include "depends/scenes/StudioLayer.h"
+#include "tests/support/StageTest.h"
+
+namespace game {
+namespace {
+
+using LayersTest = StageTest;
+
+TEST_F(LayersTest, TheBackKeyGoesToTheNewestLayerThatTakesIt)
+{
+    std::string asked;
+    const auto addLayer = [&](char letter, bool takes) {
+        auto* layer = stage()->add<CFLayer>({}, 0);
+        layer->setBackFunc([&asked, letter, takes] { return asked += letter, takes; });
+        return layer;
+    };
+    addLayer('a', true);
+    CFLayer* middle = addLayer('b', true);
+    addLayer('c', false);
+    back();
+    middle->removeFromParent();
+    back();
+    EXPECT_EQ(asked, "cbca");
+}
+
+TEST_F(LayersTest, ALayoutsControlsAreRoutedAndSound)
+{
+    makePicture("knob.png", {60, 60});
+    auto* layer = stage()->add<StudioLayer>({}, 0, makeFile("layout.json", R"({"root": {"children": [
+        {"children": [{"type": "button", "name": "go", "picture": "knob.png", "position": [100, 100],
+                       "children": [{"name": "go_Audio", "sound": "sound/sound1/cheer_star.mp3"}]}]},
+        {"type": "checkBox", "name": "mute", "picture": "knob.png", "selected": "knob.png", "position": [300, 100]}
+    ]}})"));
+    std::vector<TouchPhase> phases;
+    layer->buttonCallback = [&](Widget*, TouchPhase phase) { phases.push_back(phase); };
+    layer->setClickForBtns(layer);
+    layer->setMusicClick("mute");
+
+    tap({100, 100});
+    EXPECT_THAT(phases, ElementsAre(TouchPhase::Began, TouchPhase::Ended));
+    tap({300, 100});
+    tap({100, 100});
+    EXPECT_EQ(timesHeard("sound/sound1/cheer_star.mp3"), 1);
+}
+
+TEST_F(LayersTest, AHandOverPopsByItselfButWaitsForAnAdvertisementThatWasShown)
+{
+    const Scene* before = stage();
+    sceneManager().pushLoaing(create<Layer>());
+    wait(3.9);
+    EXPECT_NE(stage(), before);
+    wait(1.5);
+    EXPECT_EQ(stage(), before);
+
+    const Ref<Scene> next = create<Scene>();
+    sceneManager().setNextScene([next] { return next.get(); });
+    sceneManager().replaceLoaing(create<Layer>());
+    sceneManager().setAdsShow();
+    wait(10);
+    EXPECT_NE(stage(), next);
+    sceneManager().setAdClose(true);
+    wait(0.4);
+    EXPECT_EQ(stage(), next);
+}
+
+} // namespace
+} // namespace game
