@@ -1,0 +1,11 @@
+#pragma once
+
+#include "depends/Prelude.h"
+
+namespace game {
+
+/// Decodes a picture of the writable folder afresh and caches it under the key; sprites that show the key's earlier
+/// picture keep it. Null when the file is missing or unreadable.
+Texture* loadSavedPicture(const std::string& fileName, const std::string& key = "paint");
+
+} // namespace game
