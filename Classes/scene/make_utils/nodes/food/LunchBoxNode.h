@@ -54,11 +54,13 @@ public:
     /// From now on a finger paints the lid in that colour, over the earlier paint.
     void updatePaint(int color);
     /// Saves the painted lid without the sticker, and calls back before it returns. When the file cannot be written
-    /// the path is empty, and no earlier lid is left to be shown in its place.
+    /// the path is empty, and `initBoxColored` shows the plain lid rather than an earlier one.
     void savePaint(const SaveCallback& done);
 
 private:
     static constexpr int mainFoodCount = 3;
+    /// The lid in the writable folder, if any, is not the one painted last.
+    static inline bool savedLidIsStale = false;
 
     void addFoods();
 
