@@ -2,13 +2,14 @@
 
 #include "depends/layout/CMVisibleRect.h"
 #include "engine/nodes/Label.h"
+#include "scene/sandwich/SandwichMakeScene.h"
 
 namespace game {
 
 std::array<_Controller, 3> g_Layers{{
-    {"SandwichMakeScene", {}},
-    {"SandwichMakeScene", {}},
-    {"SandwichMakeScene", {}},
+    {"SandwichMakeScene", SandwichMakeScene::scene},
+    {"SandwichMakeScene", SandwichMakeScene::scene},
+    {"SandwichMakeScene", SandwichMakeScene::scene},
 }};
 
 bool MainMenu::init()

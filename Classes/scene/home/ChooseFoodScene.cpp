@@ -5,6 +5,7 @@
 #include "depends/layout/CMVisibleRect.h"
 #include "depends/scenes/SceneManager.h"
 #include "scene/Navigation.h"
+#include "scene/sandwich/SandwichMakeScene.h"
 
 namespace game {
 namespace {
@@ -20,7 +21,7 @@ struct Food {
 constexpr Food foods[] = {
     {1, "ui/choose/chips.png", {830, 426}, 1.3, nullptr},
     {2, "ui/choose/juice.png", {132, 414}, 2.3, nullptr},
-    {3, "ui/choose/sandwich.png", {431, 555}, 0.3, nullptr},
+    {3, "ui/choose/sandwich.png", {431, 555}, 0.3, SandwichMakeScene::scene},
 };
 
 /// The buttons take clicks from when the first of them has popped in.
