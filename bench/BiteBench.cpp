@@ -1,8 +1,7 @@
 // A bite out of a sandwich, from the touch to the end of the measurement of what is left.
 
-#include "bench/Floor.h"
+#include "bench/Stage.h"
 #include "component/makeComponent/basicComponent/ComponentEat.h"
-#include "shell/headless/SimulatedDevice.h"
 
 #include <random>
 
@@ -11,7 +10,6 @@ namespace {
 
 using namespace game;
 
-constexpr Size screen{1136, 640};
 constexpr Size breadSize{420, 350};
 
 /// Two slices with a masked spread between them, on a node of twice their size, as the game serves it.
@@ -35,13 +33,8 @@ ComponentEat* serveSandwich(Node& table)
 
 void biteAgainstFloor(benchmark::State& state)
 {
-    shell::SimulatedDevice device{{.size = screen}};
-    device.launch();
-    director().setView(create<View>("bench"));
-    director().getView()->setDesignResolution(screen);
-    auto* scene = create<Scene>();
-    ComponentEat* eating = serveSandwich(*scene);
-    director().scenes.replace(scene);
+    Stage stage;
+    ComponentEat* eating = serveSandwich(*stage.getScene());
 
     long bites = 0;
     eating->onBite = [&bites](const Touch&) { ++bites; };
@@ -49,15 +42,15 @@ void biteAgainstFloor(benchmark::State& state)
     std::uniform_real_distribution share(0.0, 1.0);
     const auto bite = [&] {
         const Finger finger{0, {share(random) * breadSize.width, share(random) * breadSize.height}};
-        device.touch(TouchPhase::Began, {finger});
-        device.touch(TouchPhase::Ended, {finger});
+        stage.device.touch(TouchPhase::Began, {finger});
+        stage.device.touch(TouchPhase::Ended, {finger});
     };
     const auto nextFrame = [&] {
         if (bites % state.range(0) == 0)
             eating->reset();
-        device.advance();
+        stage.device.advance();
     };
-    compareWithFloor(state, {"bite", bite, nextFrame}, screen);
+    stage.compareWithFloor(state, {"bite", bite, nextFrame});
     if (bites != state.iterations())
         state.SkipWithError("a touch missed the sandwich");
 }
