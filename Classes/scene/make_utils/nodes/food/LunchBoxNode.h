@@ -52,7 +52,7 @@ public:
     void initBoxColored();
     void updateSticker();
     /// From now on a finger paints the lid in that colour, over the earlier paint.
-    void updatePaint(int color);
+    void updatePaint(int colorNumber);
     /// Saves the painted lid without the sticker, and calls back before it returns. When the file cannot be written
     /// the path is empty, and `initBoxColored` shows the plain lid rather than an earlier one.
     void savePaint(const SaveCallback& done);

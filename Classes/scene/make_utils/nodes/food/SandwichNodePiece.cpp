@@ -1,10 +1,9 @@
 // The finished piece: the saved fillings that it is built from, and eating it.
 
-#include "component/makeComponent/basicComponent/ComponentEat.h"
-#include "depends/audio/SoundConfig.h"
-#include "engine/graphics/TextureCache.h"
 #include "engine/storage/Files.h"
+#include "scene/make_utils/nodes/food/Eating.h"
 #include "scene/make_utils/nodes/food/SandwichNode.h"
+#include "scene/make_utils/nodes/food/SavedPicture.h"
 
 namespace game {
 namespace {
@@ -12,24 +11,11 @@ namespace {
 constexpr const char* fillingsFile = "sandwich_foodNode.png";
 constexpr Size fillingsSize{1130, 764};
 constexpr Vec2 fillingsOrigin{544, 367};
-constexpr const char* eatComponentName = "eatComp";
 
 /// The last save failed, so a file that could be neither replaced nor removed belongs to an earlier sandwich.
 bool fillingsLost = false;
-
-std::string fillingsPath()
-{
-    return files::getWritablePath() + fillingsFile;
-}
-
-void playBiteSounds()
-{
-    static int bites = 0; // of all sandwiches
-    bites = (bites + 1) % 5;
-    if (bites == 0)
-        cues().playRandomEatVoice();
-    playSound("sound/sound1/eat.mp3");
-}
+/// Of all sandwiches.
+int biteCounter = 0;
 
 void setAllVisible(const std::vector<Sprite*>& sprites, bool visible)
 {
@@ -49,7 +35,7 @@ void SandwichNode::saveFoodNode(const Callback<void(RenderTexture*, const std::s
     const std::string path = picture->saveToFile(fillingsFile);
     fillingsLost = path.empty();
     if (fillingsLost)
-        files::remove(fillingsPath());
+        files::remove(files::getWritablePath() + fillingsFile);
     else
         saved(picture, path);
 }
@@ -79,29 +65,22 @@ void SandwichNode::showSavedFillings()
 {
     foodNode->setScale(0.9);
     foodNode->setPosition(middle + Vec2(0, 60));
-    if (!fillingsLost && files::exists(fillingsPath()))
-        foodNode->add<Sprite>({}, 0, textures().add("paint", Image::load(fillingsPath())));
+    if (Texture* fillings = fillingsLost ? nullptr : loadSavedPicture(fillingsFile))
+        foodNode->add<Sprite>({}, 0, fillings);
 }
 
 void SandwichNode::enableEat(Callback<void(const Touch&)> bitten, Callback<> finished)
 {
-    auto* eating = contentNode->attach<ComponentEat>();
-    eating->setName(eatComponentName);
-    eating->setEatShape(create<Sprite>("ui/eat1.png"));
-    eating->setAlphaThreshold(10);
-    eating->setEatRate(0.05);
-    eating->onBite = [bitten = std::move(bitten)](const Touch& touch) {
+    const auto bite = [bitten = std::move(bitten)](const Touch& touch) {
         bitten(touch);
-        playBiteSounds();
+        munch(biteCounter);
     };
-    eating->onFinished = std::move(finished);
-    eating->start();
+    makeEdible(contentNode, "eatComp", bite, std::move(finished));
 }
 
 void SandwichNode::resetEat()
 {
-    if (auto* eating = contentNode->getComponent<ComponentEat>(eatComponentName))
-        eating->reset();
+    makeWholeAgain(contentNode);
 }
 
 } // namespace game
