@@ -3,6 +3,7 @@
 #include "scene/make_utils/ESMakeBaseScene.h"
 #include "scene/make_utils/nodes/ItemBar.h"
 #include "scene/make_utils/nodes/food/SandwichNode.h"
+#include "scene/make_utils/nodes/machines/Blender.h"
 
 namespace engine {
 class ProgressBar;
@@ -10,10 +11,11 @@ class ProgressBar;
 
 namespace game {
 
-class BowlNode;
 class ChoppedFoodNode;
+class ContentSpoonNode;
 class LiquidNode;
 class ScribbleNode;
+class Stove;
 
 /// The whole making of the sandwich, in five steps that the step map groups into three stages. Each step, and each
 /// sauce, has a source file of its own.
@@ -41,13 +43,32 @@ private:
     void showSauceScroll();
     void chooseSauce(int index);
     void addSauceBowl(int z);
-    /// Lets the player carry the container to the point, where a hint asks for a tilt.
-    void letPlayerPour(LiquidNode* container, Vec2 pourPoint, Callback<> poured);
-    /// Runs the three numbered pictures from `firstFrame` on three times over, then removes them and all hints.
-    void showStream(const std::string& frames, int firstFrame, Vec2 place, Callback<> dried);
+
+    void makeButter();
+    void offerCornstarch();
+    void offerButter();
+    void sliceButter(Node* butter);
+    void offerWater();
+    void countButterPart();
+    void turnStoveOn();
+    void mixButter();
+    void turnStoveOff();
+    void awaitScoops(ContentSpoonNode* spoon);
+    void fillSpoon(ContentSpoonNode* spoon);
+    void addSpoonful();
 
     void makeKetchup();
     void pourKetchup(LiquidNode* bottle);
+
+    void makeMayo();
+    void offerEggs();
+    void mixMayo();
+
+    void makePesto();
+    void showBlender();
+    void startBlend();
+    void pauseBlend();
+    void resumeBlend();
 
     // The spreading
     void stepScribbleBread();
@@ -81,10 +102,18 @@ private:
 
     ItemBar* chooseBar = nullptr;
     BowlNode* sauceBowl = nullptr;
+    BowlNode* mixVessel = nullptr; ///< the pan or the blender's cup
+    Stove* stove = nullptr;
+    Sprite* butterSauce = nullptr;
+    Blender blender;
+    Weak<Sprite> blenderMix;
     Sprite* plate = nullptr;
     ProgressBar* spreadKnife = nullptr;
     SandwichNode* sandwichNode = nullptr;
     Sprite* draggedStick = nullptr;
+    int butterPieces = 0;
+    int scoopsLeft = 2;
+    int eggsLeft = 2;
     int cutIndex = 0;
     bool firstChopVoice = true;
     bool firstFillingVoice = true;

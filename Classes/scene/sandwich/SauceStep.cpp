@@ -1,10 +1,7 @@
-// Choosing one of four sauces, and what their flows share.
+// Choosing one of four sauces.
 
-#include "depends/actions/ActionHelper.h"
 #include "depends/audio/CMAudioUtil.h"
-#include "depends/hints/TipsUIController.h"
 #include "scene/make_utils/nodes/tools/BowlNode.h"
-#include "scene/make_utils/nodes/tools/LiquidNode.h"
 #include "scene/sandwich/SandwichMakeScene.h"
 
 namespace game {
@@ -50,10 +47,10 @@ void SandwichMakeScene::showSauceScroll()
 void SandwichMakeScene::chooseSauce(int index)
 {
     static constexpr void (SandwichMakeScene::*flows[sauceCount])() = {
+        &SandwichMakeScene::makeButter,
         &SandwichMakeScene::makeKetchup,
-        &SandwichMakeScene::makeKetchup,
-        &SandwichMakeScene::makeKetchup,
-        &SandwichMakeScene::makeKetchup,
+        &SandwichMakeScene::makeMayo,
+        &SandwichMakeScene::makePesto,
     };
     for (Node* icon : chooseBar->getChildren())
         icon->removeAllComponents();
@@ -65,22 +62,6 @@ void SandwichMakeScene::chooseSauce(int index)
 void SandwichMakeScene::addSauceBowl(int z)
 {
     sauceBowl = contentLayer->add<BowlNode>({}, z, "res/Sandwich/3/bowl2.png", "res/Sandwich/3/bowl1.png");
-}
-
-void SandwichMakeScene::letPlayerPour(LiquidNode* container, Vec2 pourPoint, Callback<> poured)
-{
-    container->onArrive = [this, container] {
-        hints().removeMoveTip();
-        hints().showAccelerateTip(this, container->getAnchorInWorld() + Vec2(-150, 0), false);
-    };
-    container->setPourWorldPoint(pourPoint, std::move(poured));
-}
-
-void SandwichMakeScene::showStream(const std::string& frames, int firstFrame, Vec2 place, Callback<> dried)
-{
-    auto* stream = contentLayer->add<Sprite>(place, 10, formatted(frames.c_str(), firstFrame));
-    stream->run(sequence(repeat(3, ActionHelper::createAnimate(frames, firstFrame, firstFrame + 2, 0.1)),
-                         call([] { hints().removeAllTips(); }), removeSelf(), call(std::move(dried))));
 }
 
 } // namespace game
