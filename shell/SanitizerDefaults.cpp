@@ -3,15 +3,17 @@
 
 extern "C" {
 
-/// The VM handles segmentation faults of its own making.
+/// The VM handles segmentation faults of its own making, and the leak check crashes when it guesses at the
+/// thread-local storage of a VM that was loaded at run time.
 const char* __asan_default_options()
 {
-    return "handle_segv=0:print_suppressions=0";
+    return "handle_segv=0:intercept_tls_get_addr=0:print_suppressions=0";
 }
 
+/// The VM never frees what it unpacks its jar with.
 const char* __lsan_default_suppressions()
 {
-    return "leak:_dri.so\nleak:libEGL\nleak:libjvm.so\n";
+    return "leak:_dri.so\nleak:libEGL\nleak:libjvm.so\nleak:libzip.so\nleak:libz.so\n";
 }
 
 const char* __ubsan_default_options()
