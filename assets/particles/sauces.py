@@ -23,7 +23,7 @@ def files():
         colors=["#ffffff", "#fffaf0"],
     )
 
-    yield picture("particle/salt.png", 16, 16, shape(box(0, 0, 11, 11, 3), WHITE, rim=1.6, rim_colour="#8fb0cc"))
+    yield picture("particle/salt.png", 16, 16, shape(box(0, 0, 11, 11, 3), WHITE, rim=2.2, rim_colour="#6f98bd"))
     yield picture("particle/ci.png", 16, 16, fill(blob(0, 0, 6.5, 5.5, 6, 0.2), "#54392c"))
     yield particles(
         "particle/saltParticle.plist",
@@ -36,7 +36,7 @@ def files():
         angle=(-106, 14),
         speed=(110, 30),
         gravityY=-520,
-        startSize=(8, 2.5),
+        startSize=(9.5, 2.5),
         rotation=(0, 180),
         fadeOut=0.15,
     )

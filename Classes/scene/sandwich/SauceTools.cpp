@@ -48,7 +48,10 @@ LiquidNode* offerContainer(CFLayer* scene, const Container& container, Callback<
         hints().removeMoveTip();
         hints().showAccelerateTip(scene, node->getPosition() + Vec2(-150, 0), false);
     };
-    const Callback<> pour = [node, tipped = std::move(tipped)] { tipped(node); };
+    const Callback<> pour = [node, tipped = std::move(tipped)] {
+        hints().removeAccelerateTip(); // it would hide the stream
+        tipped(node);
+    };
     ActionHelper::moveInToSceneExponentialOut(
         node, design(container.restingPoint), kActionDirectionRight,
         [node, pour, target = design(container.pourPoint)] { node->setPourWorldPoint(target, pour); });

@@ -8,11 +8,12 @@ WATER = "#7fd0f7"
 TINT = "#cdeefb"
 RIM_COLOUR = shade(TINT, 0.42)
 
-MOUTH = ellipse(0, -74, 66, 20)
-WALL = "M-66 -74C-64 -20 -56 40 -51 76C-47 100 47 100 51 76C56 40 64 -20 66 -74Z"
-INSIDE = "M-62 -74C-60 -20 -52 36 -47 66C-43 86 43 86 47 66C52 36 60 -20 62 -74Z"
+# The glass stands low on its canvas, because over the pan it is held near the top of the screen.
+MOUTH = ellipse(0, -42, 64, 18)
+WALL = "M-64 -42C-63 0 -56 44 -51 76C-47 100 47 100 51 76C56 44 63 0 64 -42Z"
+INSIDE = "M-60 -42C-59 0 -52 40 -47 68C-43 88 43 88 47 68C52 40 59 0 60 -42Z"
 
-STREAM = Stream(WATER, lip=(-54, -76), landing=(-132, 224), middle=(-115, 132), width=27, opacity=0.92)
+STREAM = Stream(WATER, lip=(-54, -44), landing=(-132, 224), middle=(-115, 132), width=27, opacity=0.92)
 
 
 def back():
@@ -20,19 +21,19 @@ def back():
 
 
 def water():
-    body, surface = box(0, 28, 140, 136), ellipse(0, -40, 60, 16)
+    body, surface = box(0, 42, 140, 108), ellipse(0, -12, 58, 14)
     return join(
         gradient(body, WATER, shade(WATER, 0.1)),
-        bubbles(box(0, 26, 84, 84), 7, 5, seed=3),
+        bubbles(box(0, 42, 84, 62), 7, 5, seed=3),
         fill(surface, pale(WATER, 0.5)),
         line(surface, WHITE, 2.5, 0.9),
     )
 
 
 def front():
-    shine = gloss("M-48 -38Q-45 4 -40 36", 8, 0.7) + gloss("M-38 52V56", 7, 0.7)
-    badge = fill(ellipse(6, 20, 25), WHITE, 0.9) + place(drop(BLUE, 13), 6, 23)
-    lip = "M-66 -74A66 20 0 0 0 66 -74"
+    shine = gloss("M-47 -10Q-45 18 -41 40", 8, 0.7) + gloss("M-38 56V60", 7, 0.7)
+    badge = fill(ellipse(6, 38, 25), WHITE, 0.9) + place(drop(BLUE, 13), 6, 41)
+    lip = "M-64 -42A64 18 0 0 0 64 -42"
     wall = glass(WALL, TINT, shine, badge, opacity=0.15, rim=0) + edge(WALL, RIM_COLOUR)
     return without(MOUTH, wall) + line(lip, RIM_COLOUR, 7) + line(lip, WHITE, 2.6)
 

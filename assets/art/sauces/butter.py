@@ -53,7 +53,7 @@ def pan_layers():
     yield "pan2", pan_back()
     yield "pan1", pan_front()
     yield "pan_cronstarch", PAN.holding(dust, place(heap(160, 62), -52, 14))
-    yield "pan_water", PAN.holding(faded(pool(SURFACE, pale(WATER, 0.4), ripples), 0.42))
+    yield "pan_water", PAN.holding(faded(pool(SURFACE, pale(WATER, 0.15), ripples), 0.3))
     for stage in range(4):
         yield f"mixture{stage + 1}", PAN.holding(mixture(stage))
 

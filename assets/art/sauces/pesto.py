@@ -102,7 +102,7 @@ def files():
     yield drawn("garlic_plate", (230, 130), place(dish(110, 54, MINT), 0, 2))
     for number, (x, turn) in enumerate(((-16, -34), (0, 4), (18, 44)), 1):
         yield drawn(f"garlic{number}", (110, 110), place(garlic_clove(), x, 14, turn))
-    yield drawn("pinenuts1", (40, 40), place(pine_nut(), scale=1.15))
+    yield drawn("pinenuts1", (40, 40), place(pine_nut(), scale=0.85))
 
     leaf = place(basil_leaf(), scale=0.85)
     yield jar_picture("blender_basil_leaves", pile(ellipse(0, 70, 78, 50), leaf, 14, 27, seed=2))
