@@ -5,6 +5,7 @@
 #include "depends/layout/CMVisibleRect.h"
 #include "depends/scenes/SceneManager.h"
 #include "scene/Navigation.h"
+#include "scene/fries/FriesWashScene.h"
 #include "scene/sandwich/SandwichMakeScene.h"
 
 namespace game {
@@ -19,7 +20,7 @@ struct Food {
 };
 
 constexpr Food foods[] = {
-    {1, "ui/choose/chips.png", {830, 426}, 1.3, nullptr},
+    {1, "ui/choose/chips.png", {830, 426}, 1.3, FriesWashScene::scene},
     {2, "ui/choose/juice.png", {132, 414}, 2.3, nullptr},
     {3, "ui/choose/sandwich.png", {431, 555}, 0.3, SandwichMakeScene::scene},
 };

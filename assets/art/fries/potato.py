@@ -5,6 +5,7 @@ from art.vocabulary import *
 
 SIZE = (177, 136)
 PIECES_SIZE = (270, 190)
+PILE_SIZE = (190, 210)
 SKIN = "#e6b46c"
 MUD = "#77502f"
 OUTLINE = curve([(-82, 8), (-70, -26), (-38, -44), (-4, -50), (36, -57), (70, -40), (83, -4), (70, 34), (34, 51),
@@ -70,11 +71,13 @@ def stick_pile(stage):
 
 
 def files():
-    yield picture("res/frechfries/1/potato1.png", *SIZE, potato())
+    yield from with_close_up("res/frechfries/1/potato1.png", *SIZE, potato())
     yield picture("res/frechfries/1/potato2.png", *SIZE, muddy_potato())
     for index in range(5):
         yield picture(f"res/frechfries/2/cut_1/potato{index + 1}.png", *SIZE, slice_of_potato(index))
         yield picture(f"res/frechfries/2/cut_1/piece_{index}.png", *PIECES_SIZE, laid_out_slices(index + 1))
     for cuts in range(1, 5):
         yield picture(f"res/frechfries/2/cut_2/cut2_{cuts}.png", *PIECES_SIZE, laid_out_slices(5 - cuts))
-        yield picture(f"res/frechfries/2/cut_2/potato{cuts}.png", 190, 210, stick_pile(cuts))
+    for cuts in range(1, 4):
+        yield picture(f"res/frechfries/2/cut_2/potato{cuts}.png", *PILE_SIZE, stick_pile(cuts))
+    yield from with_close_up("res/frechfries/2/cut_2/potato4.png", *PILE_SIZE, stick_pile(4))

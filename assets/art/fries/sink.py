@@ -112,7 +112,7 @@ def brush():
 
 def files():
     folder = "res/frechfries/1"
-    yield picture(f"{folder}/sink.png", 320, 200, place(sink(), scale=0.5))
+    yield from with_close_up(f"{folder}/sink.png", 320, 200, place(sink(), scale=0.5))
     yield picture(f"{folder}/sink_1.png", *WATER_SIZE, deep_water())
     yield picture(f"{folder}/sink_2.png", *WATER_SIZE, near_water())
     yield picture(f"{folder}/tap_down.png", 260, 260, tap(running=False))

@@ -14,6 +14,13 @@ def picture(path, width, height, *drawings):
     return Picture(path, f'<svg xmlns="http://www.w3.org/2000/svg" {frame}>{join(drawings)}</svg>')
 
 
+def with_close_up(path, width, height, *drawings):
+    """The picture, and the twin of twice its size that a `CloseUpSprite` draws when it is enlarged."""
+    drawing = join(drawings)
+    yield picture(path, width, height, drawing)
+    yield picture(path.replace(".png", "_large.png"), 2 * width, 2 * height, place(drawing, scale=2))
+
+
 def from_corner(width, height, x, y):
     """Converts a point as the game counts it (from the lower left corner, y up) for that canvas."""
     return x - width / 2, height / 2 - y
