@@ -35,7 +35,7 @@ def cloth():
 
 
 def files():
-    yield from with_close_up("res/frechfries/1/plate.png", 300, 170, plate(145, 72, BLUE))
+    yield from with_close_up("res/frechfries/1/plate.png", 300, 170, plate(138, 72, BLUE))
     yield picture("res/frechfries/2/board.png", 620, 340, board())
     yield picture("res/frechfries/3/plate.png", 440, 240, plate(214, 106, MINT))
     yield picture("res/frechfries/3/cloth.png", 380, 210, cloth())
