@@ -2,6 +2,7 @@
 
 #include "depends/component/platform/android/ZBQInternalLibManager.h"
 #include "depends/layout/CMVisibleRect.h"
+#include "engine/nodes/ColorLayer.h"
 #include "engine/widgets/Button.h"
 #include "scene/DialogLayer.h"
 
@@ -17,6 +18,7 @@ void PhotoPanel::reportSaving(bool saved)
 PhotoPanel::PhotoPanel(Texture* canvas, std::string savedPath) : photoPath(std::move(savedPath))
 {
     swallowTouches();
+    add<ColorLayer>({}, -1, Color{70, 40, 60, 140}); // or the photo gets lost in the very scene that it shows
     addPhoto(canvas);
     add<Sprite>(CMVisibleRect::getCenterOfScene(), 3, "ui/photo/bg.png");
     addButton("ui/photo/emil_btn.png", {373, 137}, 1, [this] { sendEmail(); });

@@ -165,7 +165,12 @@ def side_fruits():
     ]
 
 
+def in_its_compartment(drawing):
+    """Small and low enough to clear the lunch boxes' dividers and the dip behind it."""
+    return miniature(drawing, 0.8, 4, 8)
+
+
 def files():
     for number, drawing in enumerate(side_fruits(), 1):
-        yield picture(f"res/dec/decoration_fruit/fruit{number}.png", *CANVAS, drawing)
+        yield picture(f"res/dec/decoration_fruit/fruit{number}.png", *CANVAS, in_its_compartment(drawing))
         yield picture(f"res/dec/icon/icon_fruit/icon_fruit{number}.png", 104, 104, miniature(drawing, 0.54))
