@@ -22,11 +22,16 @@ void returnHome(int loadingZ)
     });
 }
 
+bool meansBack(Key key)
+{
+    return key == Key::Back && AdsLoadingScene::s_enableBackClick;
+}
+
 void listenForBackKey(Node* node, Callback<> pressed)
 {
     node->listen<KeyListener>()->onReleased = [pressed = std::move(pressed)](Key key) {
         logDebug("%d", static_cast<int>(key));
-        if (key == Key::Back && AdsLoadingScene::s_enableBackClick)
+        if (meansBack(key))
             pressed();
     };
 }

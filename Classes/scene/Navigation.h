@@ -12,6 +12,9 @@ void showAdLoading(int z, Callback<> done);
 /// Shows the ad-loading screen and then fades to the home screen.
 void returnHome(int loadingZ);
 
+/// Whether it is the back key, and no ad-loading screen is up.
+bool meansBack(Key key);
+
 /// Calls `pressed` when the back key is released while the node is on stage and no ad-loading screen is up.
 void listenForBackKey(Node* node, Callback<> pressed);
 

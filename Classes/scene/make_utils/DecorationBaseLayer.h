@@ -26,7 +26,7 @@ public:
 
     bool init() override;
     /// The back key asks whether to return home.
-    void onKeyReleased(Key key);
+    static void onKeyReleased(Key key);
 
     // The item bar
 

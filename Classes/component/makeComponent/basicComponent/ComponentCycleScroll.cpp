@@ -24,6 +24,7 @@ ComponentCycleScroll::ComponentCycleScroll()
             self->onContainerMoved();
         }
     };
+    watchForCover();
     timer.start(0, [this](double seconds) { timerUpdate(seconds); });
     hear(notifications::ignoreTouchOnce, -2, [this] { ignoreTouchOnce = true; });
     hear(notifications::ignoreAllTouch, -3, [this] { ignoreAllTouch = true; });

@@ -7,7 +7,7 @@ namespace game {
 
 /// Turns its owner into an endless bar of items, centred on the owner's origin and horizontal by default.
 /// A scroll view does the swiping; the component watches the same touches for taps and for items dragged out.
-/// It listens at a fixed priority, so whatever covers it has to say so by one of the notifications.
+/// A touch that something in front of the bar swallows does not count.
 class ComponentCycleScroll : public ComponentBase {
 public:
     enum ItemMoveDirection : unsigned { kItemMoveUp = 1, kItemMoveDown = 2, kItemMoveLeft = 4, kItemMoveRight = 8 };
@@ -56,6 +56,8 @@ private:
     struct Press {
         int finger = -1;
         Weak<Widget> touchedItem;
+        /// Nothing in front of the bar has swallowed the touch.
+        bool uncovered = false;
         bool itemMoving = false;
         bool itemMoveRefused = false;
 
@@ -77,13 +79,14 @@ private:
 
     // Touches
     void hear(const char* event, int priority, Callback<> effect);
+    void watchForCover();
     void addTouchEventListener();
     void removeTouchEventListener();
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
     void onTouchCancelled(const Touch& touch);
-    bool isIgnoringTouch() const { return ignoreTouchOnce || ignoreAllTouch; }
+    bool isIgnoringTouch() const { return ignoreTouchOnce || ignoreAllTouch || !press.uncovered; }
     Widget* itemAt(Vec2 worldPoint) const;
     bool pullsItemOut(Vec2 way) const;
     void beginItemMove(const Touch& touch);

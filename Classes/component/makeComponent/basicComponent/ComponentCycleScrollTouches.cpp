@@ -25,6 +25,16 @@ void ComponentCycleScroll::hear(const char* event, int priority, Callback<> effe
     notificationListeners.emplace_back(create<CustomListener>(event, std::move(effect)))->attachAt(priority);
 }
 
+/// The bar's own listener hears a touch before any node does. This one hears it in the bar's place among the nodes.
+void ComponentCycleScroll::watchForCover()
+{
+    scrollView->add<Node>({}, topmost)->listen<TouchListener>()->onBegan = [self = Weak(this)](const Touch& touch) {
+        if (self && self->press.finger == touch.id)
+            self->press.uncovered = true;
+        return false;
+    };
+}
+
 void ComponentCycleScroll::addTouchEventListener()
 {
     touchListener = create<TouchListener>();
@@ -53,7 +63,7 @@ bool ComponentCycleScroll::onTouchBegan(const Touch& touch)
     if (!item)
         return false;
     ignoreTouchOnce = false;
-    press = {touch.id, item};
+    press = {.finger = touch.id, .touchedItem = item, .uncovered = fixedPriority > 0};
     return true;
 }
 
@@ -75,9 +85,9 @@ void ComponentCycleScroll::onTouchEnded(const Touch& touch)
     const Vec2 way = touch.location - touch.startLocation;
     const bool tapped = touch.id == press.finger && !press.carriesItem() && std::abs(way.x) < tapDistance &&
                         std::abs(way.y) < tapDistance;
-    Widget* const item = press.touchedItem;
+    Widget* const item = isIgnoringTouch() ? nullptr : press.touchedItem.get();
     onTouchCancelled(touch);
-    if (tapped && item && !isIgnoringTouch())
+    if (tapped && item)
         onItemClicked(item, touch);
 }
 
