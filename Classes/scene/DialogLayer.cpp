@@ -26,7 +26,10 @@ void DialogLayer::showWithMessage(const std::string& message, const Callback<>& 
 DialogLayer::DialogLayer(bool okOnly)
 {
     auto* shade = add<ColorLayer>({}, 1, Color{0, 0, 0, 200});
-    shade->swallowTouches();
+    shade->swallowTouches()->onBegan = [](const Touch&) {
+        events().post(notifications::ignoreTouchOnce); // an item list has heard of the touch already
+        return true;
+    };
     panel = shade->add<Sprite>(shade->getContentSize().middle(), 2, "ui/popup/tips_bg.png");
     addMessageLabel();
     addButton("ui/popup/ok_btn.png", okOnly ? panel->getContentSize().width / 2 : 102, &DialogLayer::okCallback);

@@ -5,6 +5,7 @@
 #include "depends/layout/CMVisibleRect.h"
 #include "scene/make_utils/MakeNodeManager.h"
 #include "scene/sandwich/SandwichMakeScene.h"
+#include "scene/share/ShareBaseScene.h"
 
 namespace game {
 namespace {
@@ -77,6 +78,7 @@ void SandwichMakeScene::dropStick(int number, Vec2 point)
 void SandwichMakeScene::setSticksOffered(bool offered)
 {
     chooseBar->getList()->setEnabled(offered);
+    chooseBar->getList()->setScrollEnable(offered);
     chooseBar->slideTo(offered ? 0 : -200);
 }
 
@@ -92,6 +94,7 @@ void SandwichMakeScene::serveSandwich()
 {
     logDebug("go to dec step");
     foodOrder().finishFood(LunchBoxManager::kFinishedSandwich);
+    director().scenes.replace(ShareBaseScene::scene());
 }
 
 } // namespace game

@@ -6,8 +6,9 @@ from art.sandwich import whole_fillings as whole
 from art.vocabulary import *
 
 FOLDER = "res/Sandwich/4"
-SERVING_SIZE = 190, 150
+SERVING_SIZE = 220, 220
 SERVING_TURN = -20  # The scene turns a serving by up to 40 degrees, so it starts halfway back.
+SERVING_DROP = 32  # Towards the front of the bread, where it shows between the slices of the finished piece.
 
 
 def fanned(one, scale=1):
@@ -115,11 +116,15 @@ def icon(food):
     return miniature(food.drawing, scale, x, y, turn) + (miniature(food.face, 0.42, 21, 21) if with_slice else "")
 
 
+def served(drawing, scale=1):
+    return place(place(drawing, 0, SERVING_DROP), turn=SERVING_TURN, scale=scale)
+
+
 def files():
     for food in choppables():
         yield from piece_pictures(FOLDER, food)
         yield picture(f"{FOLDER}/icon/icon_{food.name}.png", 88, 88, icon(food))
         if serving := FILLINGS[food.name][-1]:
-            yield picture(f"{FOLDER}/{food.name}.png", *SERVING_SIZE, place(serving(), turn=SERVING_TURN))
-    leaf = place(whole.lettuce_leaf(), turn=SERVING_TURN, scale=1.22)
+            yield picture(f"{FOLDER}/{food.name}.png", *SERVING_SIZE, served(serving()))
+    leaf = served(place(whole.lettuce_leaf(), scale=0.61), 2)
     yield picture(f"{FOLDER}/lettuce0.png", *(2 * side for side in SERVING_SIZE), leaf)

@@ -23,7 +23,7 @@ TEST_F(DialogLayerTest, ShieldsTheSceneAndTakesOnlyTheFirstAnswer)
     tap(autoplay::findShown("ui/popup/no_btn.png")->getAnchorInWorld());
     tap(autoplay::findShown("ui/popup/ok_btn.png")->getAnchorInWorld());
     wait(0.5);
-    EXPECT_EQ(heard, "touch touch no");
+    EXPECT_EQ(heard, "touch touch touch no");
     EXPECT_THAT(stage()->getChildren(), IsEmpty());
 }
 

@@ -65,6 +65,15 @@ TEST_F(SandwichSceneTest, OnlyTheFirstLoafCounts)
     EXPECT_EQ(countPictures("bread/choose"), 0);
 }
 
+TEST_F(SandwichSceneTest, ATapBesideTheBackKeysQuestionChoosesNoLoaf)
+{
+    begin(Bread);
+    back();
+    tap(placeOf("choose/white_bread"));
+    wait(3);
+    EXPECT_EQ(countPictures("bread/choose"), 6);
+}
+
 TEST_F(SandwichSceneTest, OnlyTheFirstSauceCounts)
 {
     begin(Sauce);
