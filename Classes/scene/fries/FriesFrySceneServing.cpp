@@ -4,10 +4,10 @@
 #include "depends/hints/TipsUIController.h"
 #include "depends/layout/CMVisibleRect.h"
 #include "depends/scenes/SceneManager.h"
+#include "scene/decoration/FriesDecScene.h"
 #include "scene/fries/ComponentCarry.h"
 #include "scene/fries/FriesFryScene.h"
 #include "scene/fries/FryingLayout.h"
-#include "scene/home/ChooseFoodScene.h"
 #include "scene/make_utils/Celebration.h"
 #include "scene/make_utils/nodes/tools/BowlNode.h"
 
@@ -129,7 +129,7 @@ void FriesFryScene::presentFries()
                                 sounds().stopAllEffect();
                                 celebrate(donePlate);
                             })));
-    run(after(3.2, [] { sceneManager().replaceWithTransition(pageTurnTo(ChooseFoodScene::scene(), 0.3)); }));
+    run(after(3.2, [] { sceneManager().replaceWithTransition(pageTurnTo(FriesDecScene::scene(), 0.3)); }));
 }
 
 } // namespace game
