@@ -5,6 +5,7 @@
 #include "depends/layout/CMVisibleRect.h"
 #include "depends/scenes/SceneManager.h"
 #include "scene/LunchBoxManager.h"
+#include "scene/decoration/BoxDecoraionScene.h"
 #include "scene/home/ChooseFoodScene.h"
 #include "scene/make_utils/nodes/food/FrenchFriesNode.h"
 #include "scene/make_utils/nodes/food/JuiceBottleNode.h"
@@ -113,7 +114,12 @@ bool ShareBaseScene::hasBackButton() const
 
 void ShareBaseScene::leadOn()
 {
-    sceneManager().replaceWithDefaultTransition(ChooseFoodScene::scene());
+    const LunchBoxManager::_food status = foodOrder().getFoodStatus();
+    const bool lunchIsComplete = status.sandwichDone && status.juiceDone && status.friesDone;
+    if (lunchIsComplete)
+        foodOrder().setFoodStatus({.currentFood = status.currentFood});
+    sceneManager().replaceWithDefaultTransition(lunchIsComplete ? BoxDecoraionScene::scene()
+                                                                : ChooseFoodScene::scene());
 }
 
 } // namespace game

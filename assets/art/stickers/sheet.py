@@ -20,3 +20,6 @@ def files():
         sticker = place(faded(silhouette(sticker, SHADOW), 0.25), 0.6, 1.2) + sticker
         yield picture(f"res/dec/Stickers/{number}.png", 145, 132, sticker)
         yield picture(f"res/dec/icon/Stickers/{number}.png", 104, 104, place(sticker + hint, scale=icon_scale))
+        if not hint:
+            # The fries' own extra stickers, none of which is a frame.
+            yield picture(f"res/dec/Sticker/{number - len(frames)}.png", 145, 132, sticker)

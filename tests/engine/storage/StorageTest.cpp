@@ -1,12 +1,10 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Value.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/StageTest.h"
 
-#include <csignal>
 #include <filesystem>
-
-#include <sys/resource.h>
 
 namespace engine {
 namespace {
@@ -56,15 +54,11 @@ TEST_F(FilesTest, AWriteThatRunsOutOfRoomIsReportedAndKeepsTheOldFile)
     const std::string path = files::getWritablePath() + "photo";
     ASSERT_TRUE(files::write(path, "old"));
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{100, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool written = files::write(path, std::string(1000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const FullDisk full;
+        EXPECT_FALSE(files::write(path, std::string(1000, 'x')));
+    }
 
-    EXPECT_FALSE(written);
     EXPECT_EQ(timesLogged(path), 1);
     EXPECT_EQ(files::read(path), "old");
     files::remove(path);
