@@ -16,7 +16,11 @@ protected:
     static constexpr const char* cap = "res/juice/decoration/3_cup/bottle1/bottle_cap1.png";
     static constexpr const char* bottle = "res/juice/decoration/3_cup/bottle1/bottle1_1.png";
 
-    explicit MealTest(Size screen = {1136, 640}) : StageTest(screen) { CMVisibleRect::setupVisibleRect(960, 640); }
+    explicit MealTest(Size screen = {1136, 640}) : StageTest(screen)
+    {
+        CMVisibleRect::setupVisibleRect(960, 640);
+        files::setSearchPaths({"res"});
+    }
 
     static bool isShown(const std::string& picture) { return autoplay::findShown(picture) != nullptr; }
 

@@ -81,7 +81,7 @@ TEST_F(SharePagesTest, NextLeadsToTheLunchBoxOnlyWithAllThreeFoodsAndDropsTheSce
     foodOrder().setShowPreBtn(true);
     open(ShareBaseScene::scene());
     releaseTogether(nextButton, backButton);
-    // TMP    EXPECT_TRUE(showing<BoxDecoraionScene>());
+    EXPECT_TRUE(showing<BoxDecoraionScene>());
     const LunchBoxManager::_food status = foodOrder().getFoodStatus();
     EXPECT_FALSE(status.sandwichDone || status.juiceDone || status.friesDone);
     EXPECT_EQ(status.currentFood, allDone.currentFood);
