@@ -18,7 +18,7 @@ def files():
     for number, (drawing, hint, icon_scale) in enumerate(frames + pictures, 1):
         sticker = rimmed(drawing, 3)
         sticker = place(faded(silhouette(sticker, SHADOW), 0.25), 0.6, 1.2) + sticker
-        yield picture(f"res/dec/Stickers/{number}.png", 145, 132, sticker)
+        yield from with_close_up(f"res/dec/Stickers/{number}.png", 145, 132, sticker)
         yield picture(f"res/dec/icon/Stickers/{number}.png", 104, 104, place(sticker + hint, scale=icon_scale))
         if not hint:
             # The fries' own extra stickers, none of which is a frame.

@@ -6,7 +6,7 @@ namespace game {
 
 /// A sprite that stays crisp when it is enlarged: it then draws its picture's finer twin, "plate_large.png" for
 /// "plate.png", over the same box. A picture that is never enlarged needs no twin.
-class CloseUpSprite final : public Sprite {
+class CloseUpSprite : public Sprite {
 public:
     using Sprite::Sprite;
 
