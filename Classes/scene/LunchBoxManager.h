@@ -113,6 +113,8 @@ public:
     /// One for each different fruit.
     std::vector<std::string> getJuiceCrashedPath() const;
     std::string getJuicePath() const;
+    /// A drop of the juice, for the particles of its stream.
+    std::string getJuiceDropPath() const;
     std::string getFriesBoxPath() const;
     std::string getFriesSaucePath() const;
     std::string getFriesStickerPath() const;

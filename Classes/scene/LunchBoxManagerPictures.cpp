@@ -114,6 +114,12 @@ std::string LunchBoxManager::getJuicePath() const
     return formatted("res/juice/2Blend/blender_%s.png", known ? juiceRecipeTable[index].juiceName : "");
 }
 
+std::string LunchBoxManager::getJuiceDropPath() const
+{
+    const JuiceRecipe& recipe = entryOf(juiceRecipeTable, juiceFood.recipeIndex, "juice recipe");
+    return formatted("particle/lz/drop_%s.png", recipe.juiceName);
+}
+
 std::string LunchBoxManager::getFriesBoxPath() const
 {
     return formatted("res/dec/box/%d.png", friesFood.boxIndex);

@@ -6,6 +6,7 @@
 #include "depends/scenes/SceneManager.h"
 #include "scene/Navigation.h"
 #include "scene/fries/FriesWashScene.h"
+#include "scene/juice/JuiceMakeScene.h"
 #include "scene/sandwich/SandwichMakeScene.h"
 
 namespace game {
@@ -21,7 +22,7 @@ struct Food {
 
 constexpr Food foods[] = {
     {1, "ui/choose/chips.png", {830, 426}, 1.3, FriesWashScene::scene},
-    {2, "ui/choose/juice.png", {132, 414}, 2.3, nullptr},
+    {2, "ui/choose/juice.png", {132, 414}, 2.3, JuiceMakeScene::scene},
     {3, "ui/choose/sandwich.png", {431, 555}, 0.3, SandwichMakeScene::scene},
 };
 
@@ -32,8 +33,6 @@ void choose(const Food& food)
 {
     sounds().stopAllEffect();
     playSound("sound/sound1/button_general.mp3");
-    if (!food.firstScene)
-        return;
     // The callback owns the prepared scene, which therefore goes if the callback is dropped or replaced.
     const Ref<Scene> pageTurn = pageTurnTo(food.firstScene());
     showAdLoading(topmost, [pageTurn] { sceneManager().replaceWithTransition(pageTurn); });

@@ -28,8 +28,8 @@ Sprite* dropLid(BowlNode* cup)
 
 BowlNode* Blender::createCup()
 {
-    auto* cup = create<BowlNode>("res/Sandwich/2/pesto/blender_cup0.png", "res/Sandwich/2/pesto/blender_cup1.png");
-    cup->initMaskNode("res/Sandwich/2/pesto/blender_mask.png");
+    auto* cup = create<BowlNode>(cupBody, cupRim);
+    cup->initMaskNode(cupMask);
     return cup;
 }
 

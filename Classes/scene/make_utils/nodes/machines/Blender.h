@@ -9,6 +9,10 @@ namespace game {
 /// in the cup is up to the scene, which keeps this as a member: it has to live as long as the cup's layer.
 class Blender {
 public:
+    static constexpr const char* cupBody = "res/Sandwich/2/pesto/blender_cup0.png";
+    static constexpr const char* cupRim = "res/Sandwich/2/pesto/blender_cup1.png";
+    static constexpr const char* cupMask = "res/Sandwich/2/pesto/blender_mask.png";
+
     /// An empty cup with its mask.
     static BowlNode* createCup();
 
