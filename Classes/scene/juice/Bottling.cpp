@@ -29,7 +29,7 @@ void keepJuiceLevel(LiquidNode* jug)
     const Ticker::Tick level = [jug, juice](double) {
         const double tipped = jug->getRotation() / 75;
         juice->setRotation(-jug->getRotation());
-        juice->setAnchor({0.5, 1 + 0.25 * tipped});
+        juice->setAnchor({0.5, 1 + 0.12 * tipped});
         juice->setScale(1 + 0.7 * tipped, 1);
     };
     level(0);

@@ -42,11 +42,20 @@ void rainChunks(BowlNode* cup, const std::string& fruitName)
     cup->addContentToMask(chunks, "parts", 100, {22, 135});
 }
 
-void dropInto(BowlNode* cup, Sprite* piece, Vec2 place, double wait)
+/// The pictures add up to the whole fruit. Turned, and each a little above the earlier ones, they make a loose heap.
+void tumble(Sprite* piece, int earlierPieces)
 {
-    cup->addContentToMask(piece, "parts", 1, place + Vec2(0, 150));
+    constexpr double sideways[] = {-20, 10, 25, -40};
+    piece->setRotation(100 + 137 * earlierPieces);
+    piece->setPosition(piece->getPosition() + Vec2(sideways[earlierPieces % 4], 11 * earlierPieces - 10));
+}
+
+void fallIntoPlace(Sprite* piece, double wait)
+{
+    constexpr Vec2 fall(0, -120);
+    piece->setPosition(piece->getPosition() - fall);
     piece->setVisible(false);
-    piece->run(sequence(delay(wait), show(), eased(ease::bounceOut, moveTo(0.45, place))));
+    piece->run(sequence(delay(wait), show(), eased(ease::bounceOut, moveBy(0.45, fall))));
 }
 
 void sendOthersAway(LiquidNode* chosen)
@@ -87,10 +96,10 @@ void JuiceMakeScene::dropPieces(const Fruit& fruit, int slot)
         for (int index = 0; index < fruit.pieceCount; ++index) {
             auto* piece = create<Sprite>(formatted("res/juice/1cut/%s%d.png", fruit.foodName.c_str(), index + 1));
             piece->setScale(0.5 + 0.1 * randomBelow(3));
-            // The pictures add up to the whole fruit, so only a turn of its own makes each a loose piece.
-            piece->setRotation(100 + 137.0 * static_cast<double>(blenderPieces.size()));
-            const Vec2 place(86 + 30 * (slot - 2) * pass, slot * randomBelow(5) - 85);
-            dropInto(blenderCup, piece, place, index * 0.4 * pass + 0.2);
+            const Vec2 pile(86 + 30 * (slot - 2) * pass, slot * randomBelow(5) - 85);
+            blenderCup->addContentToMask(piece, "parts", 1, pile);
+            tumble(piece, 2 * (index * passes + pass - 1) + slot);
+            fallIntoPlace(piece, index * 0.4 * pass + 0.2);
             blenderPieces.push_back(piece);
         }
     }
