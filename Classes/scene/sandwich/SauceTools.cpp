@@ -4,6 +4,7 @@
 #include "depends/hints/TipsUIController.h"
 #include "depends/layout/CMVisibleRect.h"
 #include "scene/make_utils/MakeNodeManager.h"
+#include "scene/make_utils/Pouring.h"
 #include "scene/make_utils/nodes/tools/MixSpoonNode.h"
 
 namespace game {
@@ -44,27 +45,19 @@ LiquidNode* offerContainer(CFLayer* scene, const Container& container, Callback<
 {
     auto* node = create<LiquidNode>(container.body, container.front, container.mask, container.liquid);
     scene->addToContentLayer(node, container.z);
-    node->onArrive = [scene, node] {
-        hints().removeMoveTip();
-        hints().showAccelerateTip(scene, node->getPosition() + Vec2(-150, 0), false);
-    };
-    const Callback<> pour = [node, tipped = std::move(tipped)] {
-        hints().removeAccelerateTip(); // it would hide the stream
-        tipped(node);
-    };
+    const Callback<> pour = [node, tipped = std::move(tipped)] { tipped(node); };
     ActionHelper::moveInToSceneExponentialOut(
         node, design(container.restingPoint), kActionDirectionRight,
-        [node, pour, target = design(container.pourPoint)] { node->setPourWorldPoint(target, pour); });
+        [scene, node, pour, target = design(container.pourPoint)] { letPlayerPour(scene, node, target, pour); });
     return node;
 }
 
 void pourStream(const LiquidNode* container, const Stream& stream, Callback<> ended)
 {
     playSound("sound/sound1/add water.mp3");
-    auto* flow = container->getParent()->add<Sprite>(container->getPosition() + stream.offset, 10,
-                                                     formatted(stream.frames, stream.first));
-    flow->run(sequence(repeat(3, ActionHelper::createAnimate(stream.frames, stream.first, stream.first + 2, 0.1)),
-                       call([] { hints().removeAllTips(); }), removeSelf(), call(std::move(ended))));
+    Sprite* flow = createStream(stream.frames, stream.first, std::move(ended));
+    flow->setPosition(container->getPosition() + stream.offset);
+    container->getParent()->addChild(flow, 10);
 }
 
 void sendAway(Node* tool)

@@ -60,8 +60,7 @@ protected:
         auto* making = create<JuiceMakeScene>();
         auto* scene = create<Scene>();
         scene->addChild(making);
-        showScene(scene);
-        making->showNextStep();
+        offerFlavours(scene);
         foodOrder().setJuiceFood({.recipeIndex = recipe});
         making->showNextStep();
         wait(3.2);
