@@ -119,6 +119,7 @@ void SandwichMakeScene::finishSpreading(ScribbleNode* canvas)
 
     MakeNodeManager::getInstance()->unRegisterRemoveNode(plate);
     MakeNodeManager::getInstance()->removeAllRegisterNodes();
+    spreadKnife->run(rotateTo(1, 0)); // lying, its handle would not clear the screen
     plate->run(sequence(moveTo(0.5, CMVisibleRect::getCenterOfScene() - Vec2(0, 100)), ActionHelper::createRollJelly(),
                         call([this] { celebrate(this); }), after(2, [this] {
                             showStepMap(kStageFillings);

@@ -13,8 +13,8 @@ namespace {
 constexpr Vec2 slotPlaces[] = {{4, 148}, {134, 213}, {-24, 313}, {-144, 251}};
 constexpr int noSlot = -1;
 constexpr double pressDepth = 95;
-constexpr int coverHalfZ = 7;
-constexpr int guideZ = 9;
+
+enum Depth { SunkKnifeZ = 6, CoverHalfZ, FlyingKnifeZ, GuideZ };
 
 bool isSwipeDownRight(Vec2 way)
 {
@@ -32,7 +32,6 @@ struct SandwichNode::Diagonal {
     std::array<int, slotCount> stickZ;
     double knifeRotation;
     bool knifeFlipped;
-    int knifeZ;
     Vec2 knifePlace;
     bool (*isSwipe)(Vec2);
     Vec2 strokeStart;
@@ -127,7 +126,6 @@ void SandwichNode::showCutNode(int cutNumber)
          .stickZ = {11, 10, 4, 3},
          .knifeRotation = 62,
          .knifeFlipped = false,
-         .knifeZ = coverHalfZ,
          .knifePlace = {-99, 276},
          .isSwipe = isSwipeDown,
          .strokeStart = {-87, 246},
@@ -138,7 +136,6 @@ void SandwichNode::showCutNode(int cutNumber)
          .stickZ = {11, 5, 6, 10},
          .knifeRotation = 102,
          .knifeFlipped = true,
-         .knifeZ = coverHalfZ - 1,
          .knifePlace = {71, 310},
          .isSwipe = isSwipeDownRight,
          .strokeStart = {71, 310},
@@ -154,7 +151,7 @@ void SandwichNode::showCutNode(int cutNumber)
         sticks.back()->setPosition(slotPlaces[slot]);
         stickLayer->addChild(sticks.back(), diagonal.stickZ[slot]);
     }
-    stickLayer->add<Sprite>({6, 127}, coverHalfZ, (foodOrder().*diagonal.coverHalf)());
+    stickLayer->add<Sprite>({6, 127}, CoverHalfZ, (foodOrder().*diagonal.coverHalf)());
 }
 
 void SandwichNode::clearCutView()
@@ -166,15 +163,15 @@ void SandwichNode::clearCutView()
 
 void SandwichNode::bringKnife(const Diagonal& diagonal, Callback<> cutThrough)
 {
-    auto* guide = stickLayer->add<CutterGuideLine>(diagonal.guidePlace, guideZ);
+    auto* guide = stickLayer->add<CutterGuideLine>(diagonal.guidePlace, GuideZ);
     guide->setScale(1, 2.3);
     guide->setRotation(diagonal.guideRotation);
     guide->start();
 
-    auto* knife = stickLayer->add<Sprite>({}, coverHalfZ, "res/Sandwich/4/knife.png");
+    auto* knife = stickLayer->add<Sprite>({}, FlyingKnifeZ, "res/Sandwich/4/knife.png");
     knife->setRotation(diagonal.knifeRotation);
     knife->setFlippedY(diagonal.knifeFlipped);
-    const auto sinkIn = [knife, &diagonal] { knife->setZOrder(diagonal.knifeZ); };
+    const auto sinkIn = [knife] { knife->setZOrder(SunkKnifeZ); };
     ActionHelper::moveInToSceneBounce(knife, diagonal.knifePlace, kActionDirectionLeft, sinkIn);
 
     awaitSwipe(knife, diagonal.isSwipe, [guide, knife, &diagonal, sinkIn, cutThrough = std::move(cutThrough)] {
