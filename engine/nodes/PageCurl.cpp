@@ -68,30 +68,41 @@ void fill(Renderer& renderer, const Material& material, const Transform& transfo
     renderer.drawPolygon(material, transform, corners);
 }
 
+/// For each edge of a counter-clockwise outline, a step of that width outwards. All edges of one side, up to the
+/// next sharp corner, step the same way, since in a hollow their own normals would cross.
+std::vector<Vec2> stepsOutwards(const Polygon& outline, double width)
+{
+    constexpr double sharpDegrees = 10;
+    const std::size_t count = outline.size();
+    const auto along = [&](std::size_t edge) { return outline[(edge + 1) % count] - outline[edge % count]; };
+    const auto runsOn = [&](std::size_t edge) { return along(edge).angleTo(along(edge + 1)) < sharpDegrees; };
+    std::vector<Vec2> steps;
+    for (std::size_t edge = count; edge < 2 * count; ++edge) {
+        Vec2 chord = along(edge);
+        for (std::size_t before = edge - 1; before > edge - count && runsOn(before); --before)
+            chord += along(before);
+        for (std::size_t after = edge + 1; after < edge + count && runsOn(after - 1); ++after)
+            chord += along(after);
+        steps.push_back(Vec2(chord.y, -chord.x) * (width / chord.length()));
+    }
+    return steps;
+}
+
 /// A band round a counter-clockwise outline, in which a colour fades away outwards.
 void drawHalo(Renderer& renderer, const Transform& transform, const Polygon& outline, double width, ColorF color)
 {
+    if (outline.size() < 3)
+        return;
     constexpr double degreesPerWedge = 20;
     const ColorF clear = withAlpha(color, 0);
-    const auto corner = [&](std::size_t index) { return outline[index % outline.size()]; };
-    const auto outwards = [&](std::size_t edge) {
-        const Vec2 along = corner(edge + 1) - corner(edge);
-        return Vec2(along.y, -along.x) * (width / along.length());
-    };
-    // At a hollow corner the two edges share one boundary, or their bands would overlap in dark streaks.
-    const auto boundary = [&](std::size_t edgeBefore, Vec2 own) {
-        const Vec2 before = outwards(edgeBefore), after = outwards(edgeBefore + 1);
-        return before.angleTo(after) < 0 ? mix(before, after, 0.5) : own;
-    };
-    for (std::size_t edge = 1; edge <= outline.size() && outline.size() >= 3; ++edge) {
-        const Vec2 from = corner(edge), to = corner(edge + 1), out = outwards(edge);
-        const MeshPoint side[] = {{from, {}, color},
-                                  {from + boundary(edge - 1, out), {}, clear},
-                                  {to + boundary(edge, out), {}, clear},
-                                  {to, {}, color}};
+    const std::vector<Vec2> outwards = stepsOutwards(outline, width);
+    for (std::size_t edge = 0; edge < outline.size(); ++edge) {
+        const std::size_t next = (edge + 1) % outline.size();
+        const Vec2 from = outline[edge], to = outline[next], out = outwards[edge];
+        const MeshPoint side[] = {{from, {}, color}, {from + out, {}, clear}, {to + out, {}, clear}, {to, {}, color}};
         renderer.drawPolygon({}, transform, side);
 
-        const double turn = std::max(0.0, out.angleTo(outwards(edge + 1)));
+        const double turn = std::max(0.0, out.angleTo(outwards[next]));
         const int wedges = 1 + static_cast<int>(turn / degreesPerWedge);
         std::vector<MeshPoint> fan{{to, {}, color}};
         for (int wedge = 0; wedge <= wedges; ++wedge)
@@ -222,7 +233,7 @@ void PageCurl::drawBack(Renderer& renderer, const Transform& transform) const
     for (const double share : {1.0, 0.55, 0.25})
         drawHalo(renderer, transform, outline, flapShadowWidth * size.height * share * shadowStrength,
                  withAlpha(shadow, 0.11 * shadowStrength));
-    drawHalo(renderer, transform, outline, softEdgeWidth, paperAt(pi, 0.5));
+    drawHalo(renderer, transform, outline, softEdgeWidth, paperAt(pi / 2, 0));
     for (const Polygon& slice : slices)
         fill(renderer, {nullptr, replacing}, transform, slice, [&](Vec2 point) {
             const double shareOfFlap = std::max(0.0, distanceOf(point) - radius * pi) / size.height;

@@ -1,11 +1,9 @@
-"""The girl's clothes and limbs. She stands on the origin; limbs hang straight down from their joints."""
+"""The girl's clothes and legs. She stands on the origin; a leg hangs straight down from its joint."""
 
-from art.girl.face import SKIN, SKIN_RIM, SKIN_SHADE, skin
+from art.girl.face import SKIN_SHADE, skin
 from art.motifs.faces import both_sides
 from art.vocabulary import *
 
-UPPER_ARM = 66
-FOREARM = 56
 APRON = "#ff9dbb"
 
 
@@ -59,57 +57,3 @@ def leg():
         shape(sock, CHINA, line("M-20 126Q0 132 20 126", PINK, 5), rim=3, rim_colour="#8a93bd"),
         shape(shoe, RED, gloss("M14 183Q24 185 28 192", 3.5), line("M-20 200Q6 206 38 198", CREAM, 5)),
     ]
-
-
-def upper_arm():
-    limb = ribbon([(0, 0), (0, UPPER_ARM / 2), (0, UPPER_ARM)], [32, 31, 29])
-    sleeve = "M-20 32C-32 8 -22 -20 0 -20C26 -20 36 10 22 32Z"
-    gathers = line("M-8 30L-10 18M9 30L12 18", shade(YELLOW, 0.2), 2.2)
-    cuff = shape(box(1, 34, 44, 11, 5), "#fffdf6", rim=2.6, rim_colour=dark(YELLOW))
-    return [
-        fill(limb, SKIN),
-        edge(limb, SKIN_RIM, 3),
-        shape(sleeve, YELLOW, gathers, gloss("M-14 2Q-11 -9 -2 -11", 4)),
-        cuff,
-    ]
-
-
-def forearm():
-    """Its rim is open at the elbow, where the upper arm's rim shows instead."""
-    sides = f"M-14.5 3Q-15 24 -11.5 {FOREARM}M14.5 3Q15 24 11.5 {FOREARM}"
-    limb = f"M-13.5 0A13.5 13 0 0 1 13.5 0Q15 24 11.5 {FOREARM}H-11.5Q-15 24 -13.5 0Z"
-    return fill(limb, SKIN) + edge(sides, SKIN_RIM, 3)
-
-
-def _hand(fingers, creases="", *more):
-    parts = [ellipse(0, 18, 16, 18), *more] + [ribbon(points, 10) for points in fingers]
-    flesh = join(edge(part, SKIN_RIM, 5.6) for part in parts) + fill(parts, SKIN)
-    beads = [
-        shape(ellipse(x, 1 - abs(x) / 6, 5), MINT if x % 16 else WHITE, rim=1.6, rim_colour=dark(MINT))
-        for x in (-12, 12, -4, 4)
-    ]
-    return join(flesh, glow(0, 20, 11, 11, PINK, 0.25), line(creases, SKIN_RIM, 2) if creases else "", beads)
-
-
-def _snack():
-    bread = polygon([(-44, 28), (32, 28), (-6, 86)], 9)
-    layers = [(20, WOOD), (13, RED), (7, GREEN)]
-    filling = [place(shape(bread, colour, rim=1.6, depth=0), shift, shift * 0.25) for shift, colour in layers]
-    return join(filling, shape(bread, CREAM, speckles(bread, WOOD, 8, 2), rim=3, rim_colour=CRUST))
-
-
-def hands():
-    together = [[(x, 22), (x * 1.05, end)] for x, end in ((-10, 40), (-3, 45), (4, 44), (11, 38))]
-    spread = [[(x / 2.6, 22), (x, end)] for x, end in ((-24, 39), (-11, 50), (4, 53), (18, 47))]
-    curled = [[(x, 22), (x, 32)] for x in (-11, -4, 4, 11)]
-    knuckles = "M-7 29V36M0 29V37M7 29V36"
-    fist = _hand(curled, knuckles + "M15 20Q4 26 -2 20")
-    rolled = [[(-17, y), (10, y)] for y in (13, 22, 31)]
-    return {
-        "relaxed": _hand(together + [[(-10, 13), (-20, 27)]], "M-7 35V44M1 36V48M8 35V43"),
-        "open": _hand(spread + [[(8, 15), (28, 24)]]),
-        "fist": fist,
-        "point": _hand(curled + [[(10, 24), (11, 58)]], knuckles),
-        "thumb": _hand(rolled, "M-20 17H-4M-20 26H-4M-8 36H1Q4 22 -1 10", ribbon([(8, 24), (11, 38), (17, 47)], 15)),
-        "snack": _snack() + fist,
-    }

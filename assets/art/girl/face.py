@@ -70,7 +70,6 @@ def eyes():
         "open": _open_eyes(),
         "left": _open_eyes(-6),
         "right": _open_eyes(6),
-        "half": _open_eyes(lid=(-2, -3)),
         "shut": _pair(shut),
         "happy": _pair(happy),
         "wink": _pair(happy, _open_eye(-1, 0, None)),
@@ -99,7 +98,8 @@ def mouths():
         "grin": _open_mouth("M-23 63Q0 68 23 63C25 76 13 89 0 89C-13 89 -25 76 -23 63Z"),
         "smile": line("M-22 66Q0 87 22 66", LIP, 3.8) + both_sides(line("M19 63Q24 64 25 68", LIP, 2.4)) + lower_lip,
         "laugh": _open_mouth("M-29 59Q0 65 29 59C32 80 16 96 0 96C-16 96 -32 80 -29 59Z"),
-        "oh": _open_mouth(ellipse(0, 76, 11, 13), teeth=False),
+        "sigh": _open_mouth(ellipse(0, 77, 9, 7), teeth=False),
+        "keen": _open_mouth("M-17 66Q0 72 18 63C19 76 10 85 1 85C-9 85 -17 77 -17 66Z", teeth=False),
         "bite": _open_mouth("M-21 66C-18 56 18 56 21 66C26 104 -26 104 -21 66Z"),
         "chew": line("M-15 72Q-7 79 0 74Q7 79 15 72", LIP, 3.8) + both_sides(line("M24 63Q16 72 24 82", SKIN_RIM, 2.6)),
         "yum": shape("M2 75C4 92 22 88 18 70Z", "#ff8490", rim=2.4, rim_colour=LIP)

@@ -1,22 +1,38 @@
 """The girl put together: which piece hangs on which, and where she bends."""
 
-from art.girl import body, face, hair
+from art.girl import arms, body, face, hair
 from art.vocabulary import *
 from rigs.skeleton import Bone
 
 HEAD_Y = -542
 SIDES = {"left": -1, "right": 1}
 
+# The size at which she fits between the edge of a narrow screen and the title, and beside the step board.
+SCALE = 0.87
+SOLES = 6, -56
+
+# At rest her hands meet on her apron. Angles count outwards and up.
+SHOULDER_AT_REST = 15
+ELBOW_AT_REST = -68
+BENDING = "elbow", "crook", "forearm"
+
+
+def _staged(x, y):
+    return round(SOLES[0] + SCALE * x), round(SOLES[1] + SCALE * y)
+
 
 def _piece(name, parent, z, origin, frame, looks, joint=(0, 0), side=1, rotation=0):
     """A bone whose looks, frame and joint are given around `origin` and for the right of the picture."""
-    x, y = origin
-    left, top, right, bottom = frame
-    left, right = sorted(side * (x + end) for end in (left, right))
+    x, y = _staged(side * origin[0], origin[1])
+
+    def at(across, down):
+        return x + round(side * SCALE * across), y + round(SCALE * down)
+
+    (left, top), (right, bottom) = at(*frame[:2]), at(*frame[2:])
+    frame = min(left, right), top, max(left, right), bottom
     looks = looks if isinstance(looks, dict) else {name: looks}
-    placed = {look: place(drawing, side * x, y, flip=side < 0) for look, drawing in looks.items()}
-    at = side * (x + joint[0]), y + joint[1]
-    return Bone(name, parent, at, z, (left, y + top, right, y + bottom), placed, side * rotation)
+    placed = {look: place(drawing, x, y, scale=SCALE, flip=side < 0) for look, drawing in looks.items()}
+    return Bone(name, parent, at(*joint), z, frame, placed, side * rotation)
 
 
 def _head():
@@ -31,24 +47,28 @@ def _head():
     yield _piece("cowlick", "fringe", 9, at, (6, -178, 56, -124), hair.cowlick(), (20, -136))
     for name, side in SIDES.items():
         tail = f"pigtail_{name}"
-        yield _piece(tail, "head", -3, at, (98, -112, 202, 104), hair.pigtail(), (120, -84), side, rotation=5)
-        yield _piece(f"ringlet_{name}", tail, -4, at, (108, -6, 178, 128), hair.ringlet(), (148, 6), side)
+        yield _piece(tail, "head", -3, at, (98, -112, 202, 68), hair.pigtail(), (120, -84), side, rotation=5)
+        yield _piece(f"ringlet_{name}", tail, -4, at, (106, -20, 176, 86), hair.ringlet(), (146, -8), side)
         yield _piece(f"bow_{name}", "head", 14, at, (62, -146, 162, -42), hair.bow(), (110, -92), side)
 
 
 def _limbs(name, side):
-    x, shoulder = 60, -400
-    elbow = shoulder + body.UPPER_ARM
-    arm, forearm = f"arm_{name}", f"forearm_{name}"
     yield _piece(f"leg_{name}", "hips", -1, (33, -206), (-28, -4, 44, 210), body.leg(), side=side)
-    yield _piece(arm, "chest", 4, (x, shoulder), (-32, -26, 34, 86), body.upper_arm(), side=side, rotation=-24)
-    yield _piece(forearm, arm, 20, (x, elbow), (-20, -18, 20, 62), body.forearm(), side=side, rotation=-6)
-    yield _piece(f"hand_{name}", forearm, 21, (x, elbow + body.FOREARM), (-50, -10, 56, 96), body.hands(), side=side)
+    parent, x, y = "chest", 58, -400
+    for link, (length, _) in arms.LINKS.items():
+        drawing = arms.link(link)
+        if link in BENDING:
+            z, turn = 21 + side, ELBOW_AT_REST / len(BENDING)
+        else:
+            z, turn, drawing = 4, SHOULDER_AT_REST, [drawing, arms.sleeve()]
+        yield _piece(f"{link}_{name}", parent, z, (x, y), (-32, -24, 32, length + 20), drawing, (0, 0), side, -turn)
+        parent, y = f"{link}_{name}", y + length
+    yield _piece(f"hand_{name}", parent, 21 + side, (x, y), (-50, -12, 56, 96), arms.hands(), side=side)
 
 
 def bones():
     return [
-        Bone("hips", joint=(0, -300)),
+        Bone("hips", joint=_staged(0, -300)),
         _piece("chest", "hips", 1, (0, 0), (-66, -460, 66, -308), body.bodice(), (0, -318)),
         _piece("skirt", "hips", 2, (0, 0), (-128, -344, 128, -148), body.skirt(), (0, -318)),
         *_head(),

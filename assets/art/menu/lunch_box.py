@@ -85,12 +85,11 @@ def choice(colour, dish, rx, ry):
 
 
 def files():
-    boxes = ("home", (450, 380), 1, -4, packed_lunch()), ("choose", (500, 540), 1.12, 52, surprise())
+    boxes = ("home", (450, 380), 1, -4, packed_lunch()), ("choose", (500, 540), 1.12, 70, surprise())
     for folder, size, scale, drop, contents in boxes:
         yield picture(f"ui/{folder}/box_close.png", *size, place(closed(), y=drop, scale=scale))
         yield picture(f"ui/{folder}/box_open.png", *size, place([opened(contents), glitter()], y=drop, scale=scale))
-    yield picture(
-        "ui/choose/sandwich.png", 260, 170, choice(PINK, miniature(dishes.sandwich(), 0.55, 2, 1, -4), 122, 77)
-    )
+    sandwich = choice(PINK, miniature(dishes.sandwich(), 0.5, 2, 1, -4), 120, 75)
+    yield picture("ui/choose/sandwich.png", 260, 210, place(sandwich, y=20))  # Its place is close to the top edge.
     yield picture("ui/choose/chips.png", 236, 250, choice(BLUE, miniature(dishes.fries(), 0.51, 0, 2, 8), 109, 109))
     yield picture("ui/choose/juice.png", 236, 250, choice(PURPLE, miniature(dishes.juice(), 0.53, 0, 6, -8), 109, 109))

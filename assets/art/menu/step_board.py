@@ -1,20 +1,20 @@
 """The step map's board: a C of gingham with a plate for each stage, its arrows and its turning light."""
 
-from art.rooms.furnishings import gingham, sunburst
+from art.rooms.furnishings import gingham
 from art.ui.hints import bent_arrow
 from art.vocabulary import *
 
 FOLDER = "res/choose"
 
 # Each plate's colour, and how far it lies from its picture's middle so as to sit under the stage picture.
-PLATES = {1: (PINK, -2, -1), 2: (BLUE, -33, -2), 3: (ORANGE, -19, -8), 4: (PURPLE, -8, -10)}
+PLATES = {1: (PINK, -2, 0), 2: (BLUE, -33, -2), 3: (ORANGE, -19, -8), 4: (PURPLE, -8, -10)}
 ARROW_TURNS = {1: -32, 2: -90, 3: -150}
 
 
 def board():
     cloth = (
-        "M10 -268C60 -268 84 -230 84 -180C84 -110 10 -96 -34 -66C-76 -38 -76 36 -34 66C10 96 84 104 84 176"
-        "C84 236 60 272 0 272C-190 276 -342 180 -342 0C-342 -176 -190 -272 10 -268Z"
+        "M10 -258C60 -258 84 -226 84 -180C84 -110 10 -96 -34 -66C-76 -38 -76 36 -34 66C10 96 84 104 84 176"
+        "C84 236 60 272 0 272C-190 276 -342 180 -342 0C-342 -176 -190 -262 10 -258Z"
     )
     lace = line(cloth, WHITE, 13, dashes="0.1 11")
     checks = gingham(cloth, MINT, 26, 45, 0.3)
@@ -28,9 +28,9 @@ def board():
 
 def plate(colour):
     return [
-        fill(ellipse(2, 5, 89), SHADOW, 0.2),
-        shape(ellipse(0, 0, 88), colour, line(ellipse(0, 0, 81), WHITE, 4, 0.9, dashes="0.1 13"), rim=3, depth=0.4),
-        shape(ellipse(0, 0, 74), pale(colour, 0.82), rim=2, rim_colour=shade(colour), depth=0),
+        fill(ellipse(2, 5, 85), SHADOW, 0.2),
+        shape(ellipse(0, 0, 84), colour, line(ellipse(0, 0, 78), WHITE, 4, 0.9, dashes="0.1 13"), rim=3, depth=0.4),
+        shape(ellipse(0, 0, 72), pale(colour, 0.82), rim=2, rim_colour=shade(colour), depth=0),
     ]
 
 
@@ -41,9 +41,10 @@ def arrow(turn):
 
 def light():
     """A sun whose middle is nearly clear, so that the plate under it keeps its colour."""
-    rays = [sunburst("#ffc61f", 14, 200), place(sunburst(WHITE, 14, 200), turn=180 / 14)]
-    fading = [glow(0, 0, 150, 150, WHITE)] * 3
-    return [glow(0, 0, 90, 90, "#fff27a", 0.7), without(ellipse(0, 0, 96), masked(fading, rays))]
+    ray = shape(ribbon([(0, -102), (0, -110), (0, -119)], [9, 13, 15]), YELLOW, rim=2, rim_colour=ORANGE, depth=0.2)
+    halo = blurred(line(ellipse(0, 0, 104), "#fff6a0", 30, 0.85), 7)
+    rays = [place([ray, place(sparkle(0, -110, 10), turn=15)], turn=turn) for turn in range(0, 360, 30)]
+    return [glow(0, 0, 90, 90, "#fff27a", 0.7), halo, rays]
 
 
 def files():

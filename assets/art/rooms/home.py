@@ -28,7 +28,7 @@ def kitchen():
         stripes(wall, WHITE, 34, opacity=0.4),
         tiles(-80, WORKTOP),
         fill(band(-88, -78), PAINT),
-        window(-320, -150, 250, 190),
+        window(-310, -150, 250, 190),
         bunting(-790, -170, -366, 50),
         bunting(170, 790, -366, 50),
         shelf(440, -140, 170),
@@ -41,29 +41,24 @@ def kitchen():
         herb_pot(-520, WORKTOP, PINK, 1.1),
         [
             jar(x, WORKTOP, colour, height)
-            for x, colour, height in ((-680, GREEN, 84), (-618, ORANGE, 64), (470, RED, 76))
+            for x, colour, height in ((-680, GREEN, 84), (-618, ORANGE, 64), (420, RED, 76))
         ],
         fridge(660),
     ]
 
 
 def desk():
-    """Its right and lower sides lie on the edges of the screen."""
-    top = "M-262 -124H420V52H-362Q-398 52 -384 24L-306 -104Q-294 -124 -262 -124Z"
-    hem = "".join("q-28 34 -56 0" for _ in range(15))
-    drop = f"M-388 36H450V92{hem}Z"
-    return [
-        shape(box(60, 100, 820, 120), WOOD),
-        shape(drop, "#ffdfe6", gingham(drop, PINK, 28, opacity=0.4), rim=3, rim_colour=shade(PINK, 0.2), depth=0),
-        shape(
-            top,
-            "#fff6f4",
-            place(gingham(top, PINK, 40, 45), y=-30, scale=(1.1, 0.5)),
-            rim=3,
-            rim_colour=shade(PINK, 0.2),
-            depth=0,
-        ),
+    """Its right and lower sides lie beyond the edges of the screen."""
+    top = "M-190 -92H420V52H-190C-300 52 -376 26 -376 -18C-376 -64 -300 -92 -190 -92Z"
+    hem = [(420 - 50 * i, 92) for i in range(13)] + [(-228, 91), (-274, 85), (-316, 74), (-352, 56), (-378, 26)]
+    drop = "M-376 -18H420V92" + "".join(f"A34 34 0 0 1 {x} {y}" for x, y in hem[1:]) + "Z"
+    rim = {"rim": 3, "rim_colour": shade(PINK, 0.2), "depth": 0}
+    table = [
+        [shape(box(x, 100, 44, 120), WOOD) for x in (-230, 300)],
+        shape(drop, "#ffdfe6", gingham(drop, PINK, 28, opacity=0.4), **rim),
+        shape(top, "#fff6f4", place(gingham(top, PINK, 40, 45), y=-20, scale=(1.1, 0.5)), **rim),
     ]
+    return place(table, 22, -4)
 
 
 def word(letters, y, size, arch):
@@ -105,6 +100,7 @@ def shield(colour):
 def files():
     yield background("ui/home/bg.png", kitchen())
     yield picture("ui/home/desk.png", 800, 260, desk())
-    yield picture("ui/home/logo.png", 660, 230, place(logo(), 72, -6))
-    yield picture("ui/home/play_btn.png", 156, 164, round_button(GREEN, play, 72))
+    # The logo and the play button lie off their middles, to keep clear of the girl.
+    yield picture("ui/home/logo.png", 660, 230, place(logo(), 60, -4))
+    yield picture("ui/home/play_btn.png", 196, 196, place(round_button(GREEN, play, 66), 28, 20))
     yield picture("ui/home/privacy.png", 66, 70, round_button(BLUE, shield, 30))

@@ -16,7 +16,7 @@ def fence(y):
 
 def meadow(horizon, *in_the_sky):
     clouds = (
-        (-620, -250, 1.3), (-330, -290, 0.9), (250, -262, 1.15), (560, -200, 1), (700, -310, 0.8), (-470, -110, 0.7)
+        (-620, -250, 1.3), (-300, -270, 0.9), (220, -252, 1.05), (560, -200, 1), (690, -270, 0.8), (-470, -110, 0.7)
     )
     far = curve([(-800, -70), (-520, -130), (-160, -60), (220, -110), (560, -70), (800, -130)], closed=False)
     near = curve([(-800, -60), (-420, -30), (0, -56), (440, -84), (800, -30)], closed=False)
@@ -52,7 +52,7 @@ def blanket():
 
 
 def files():
-    yield background("ui/choose/bg.png", meadow(10, faded(rainbow(0, 130, 400), 0.85), sun(470, -262, 40)), blanket())
+    yield background("ui/choose/bg.png", meadow(10, faded(rainbow(0, 130, 400), 0.85)), blanket())
     yield background(
-        "res/choose/choose_bg.png", meadow(130, place(sunburst(WHITE, opacity=0.2), 215, -20), sun(440, -240, 42))
+        "res/choose/choose_bg.png", meadow(130, place(sunburst(WHITE, opacity=0.2), 215, -20), sun(392, -236, 40))
     )
