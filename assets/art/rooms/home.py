@@ -58,7 +58,7 @@ def desk():
         shape(drop, "#ffdfe6", gingham(drop, PINK, 28, opacity=0.4), **rim),
         shape(top, "#fff6f4", place(gingham(top, PINK, 40, 45), y=-20, scale=(1.1, 0.5)), **rim),
     ]
-    return place(table, 22, -4)
+    return place(table, 10, -4)
 
 
 def word(letters, y, size, arch):
