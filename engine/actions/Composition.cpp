@@ -52,7 +52,8 @@ public:
 
     void seek(double seconds) override
     {
-        while (!parts.empty() && static_cast<double>(played / parts.size()) < rounds && playStep(seconds)) {
+        while (!parts.empty() && static_cast<double>(played) < rounds * static_cast<double>(parts.size()) &&
+               playStep(seconds)) {
             const bool roundIsOver = ++played % parts.size() == 0;
             // An endless round of instant steps is played once a frame.
             if (roundIsOver && (isStopped() || (rounds == endless && roundDuration == 0)))

@@ -12,7 +12,9 @@ constexpr int stencilBits = 8;
 
 Color premultiplied(ColorF color)
 {
-    const auto toByte = [](float share) { return static_cast<std::uint8_t>(std::clamp(share, 0.f, 1.f) * 255 + 0.5f); };
+    const auto toByte = [](float share) {
+        return static_cast<std::uint8_t>(std::lrint(std::clamp(share, 0.f, 1.f) * 255));
+    };
     return {toByte(color.r * color.a), toByte(color.g * color.a), toByte(color.b * color.a), toByte(color.a)};
 }
 

@@ -3,6 +3,7 @@
 #include <libdeflate.h>
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -97,7 +98,8 @@ Pixel predict(Pixel left, Pixel above, Pixel diagonal)
         return (left & above) + ((left ^ above) >> 1);
     if constexpr (filter != Paeth)
         return filter == Sub ? left : filter == Up ? above : Pixel{};
-    if (std::memcmp(&above, &diagonal, sizeof above) == 0) // flat colour, as most of a drawing is
+    if (std::bit_cast<std::uint32_t>(above) ==
+        std::bit_cast<std::uint32_t>(diagonal)) // flat colour, as most of a drawing is
         return left;
     const auto magnitude = [](WidePixel value) { return value > -value ? value : -value; };
     const WidePixel a = widened(left), b = widened(above), c = widened(diagonal);

@@ -36,7 +36,7 @@ Image RenderTexture::readImage() const
 
 std::string RenderTexture::saveToFile(const std::string& fileName) const
 {
-    const std::string path = files::getWritablePath() + fileName;
+    std::string path = files::getWritablePath() + fileName;
     if (!readImage().save(path))
         return {};
     textures().remove(path);

@@ -18,15 +18,15 @@ void Scheduler::enrol(Ticker* ticker)
 void Scheduler::advance(double seconds)
 {
     ++frame;
-    // By index: callbacks enrol more as we go.
-    for (std::size_t index = 0, count = nodes.size(); index < count; ++index)
-        if (const Ref<Node> node = nodes[index].get()) {
+    // Copies, because callbacks enrol more as we go.
+    for (const Weak<Node>& entry : std::vector(nodes))
+        if (const Ref<Node> node = entry.get()) {
             acting = node;
             node->advance(seconds);
         }
     acting = nullptr;
-    for (std::size_t index = 0, count = tickers.size(); index < count; ++index)
-        if (const Ref<Ticker> ticker = tickers[index].get())
+    for (const Weak<Ticker>& entry : std::vector(tickers))
+        if (const Ref<Ticker> ticker = entry.get())
             ticker->advance(seconds);
 
     std::erase_if(nodes, [](Node* node) { return !node || !(node->enrolled = node->needsTime()); });
