@@ -56,7 +56,8 @@ void SandwichMakeScene::chooseSauce(int index)
         icon->removeAllComponents();
     removeScroll();
     orderSauce(index);
-    (this->*flows[index])();
+    const auto flow = flows[index];
+    (this->*flow)();
 }
 
 void SandwichMakeScene::addSauceBowl(int z)
