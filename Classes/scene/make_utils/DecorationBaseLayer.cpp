@@ -50,9 +50,13 @@ void DecorationBaseLayer::createCycleScroll()
     if (showDecorationBarButton && !barTogglePicture.empty())
         addBarToggle();
 
-    itemList = itemBar->add<Node>(itemBar->getContentSize().middle() + Vec2(25, 56), 5)->attach<ComponentCycleScroll>();
+    const Vec2 barMiddle = itemBar->getContentSize().middle();
+    const Vec2 listMiddle = barMiddle + Vec2(25, 56);
+    const Size listSize{130, getContentSize().height - 100};
+    itemBar->add<Sprite>({barMiddle.x, listMiddle.y - listSize.height / 2 - 50}, 6, "ui/dec/icon_bg_pocket.png");
+    itemList = itemBar->add<Node>(listMiddle, 5)->attach<ComponentCycleScroll>();
     itemList->setEnableMoveItem(false);
-    itemList->setCycleScrollSize({130, getContentSize().height - 100});
+    itemList->setCycleScrollSize(listSize);
     itemList->setCycleScrollDirection(ScrollDirection::Vertical);
     itemList->setMargin(120);
 }

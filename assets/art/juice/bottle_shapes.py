@@ -56,7 +56,10 @@ def classic():
 
 
 def potion():
-    body = "M-32 -90C-84 -74 -124 -26 -124 42C-124 100 -92 150 -56 165H56C92 150 124 100 124 42C124 -26 84 -74 32 -90Z"
+    body = (
+        "M-32 -90C-84 -74 -124 -20 -124 56C-124 116 -110 156 -76 165"
+        "H76C110 156 124 116 124 56C124 -20 84 -74 32 -90Z"
+    )
     cork = polygon([(-35, -32), (35, -32), (28, 16), (-28, 16)], 8)
     loop = shape("M0 0C20 -30 54 -30 52 -2C52 24 20 22 0 0Z", PINK, line("M10 -1L30 -4", dark(PINK), 2.5))
     bow = both_sides(shape("M2 2L34 40L18 40L12 52L-4 6Z", PINK) + loop) + shape(ellipse(0, 0, 11, 12), PINK)
@@ -79,6 +82,15 @@ def bear():
     return Bottle(body, fur, screw_cap(RED), gleam, behind=ears, front=face(-104) + snout + paws)
 
 
+def cushion():
+    """A cloud for the heart to nestle in, which gives its sticker something to lie on."""
+    puffs = (
+        "M-92 168C-132 168 -134 120 -110 112C-134 96 -128 58 -104 58C-122 26 -96 0 -70 14H70"
+        "C96 0 122 26 104 58C128 58 134 96 110 112C134 120 132 168 92 168Z"
+    )
+    return shape(puffs, pale(PINK, 0.7), polka_dots(puffs, WHITE, 4, 26), rim_colour=shade(PINK, 0.15))
+
+
 def sweetheart():
     body = (
         "M0 -70C24 -152 125 -142 125 -44C125 36 70 104 0 160"
@@ -86,8 +98,7 @@ def sweetheart():
     )
     cap = shape(heart(0, -24, 38), RED, gloss("M-22 -32Q-20 -42 -12 -41", 4)) + screw_cap(PINK, 62, 28)
     hearts = fill([heart(74, -74, 19), heart(44, -40, 11), heart(92, -30, 9)], WHITE, 0.75)
-    foot = shape("M-18 130H18Q24 148 60 152Q72 168 52 168H-52Q-72 168 -60 152Q-24 148 -18 130Z", PINK)
-    return Bottle(body, PINK, cap, "M-66 -100Q-104 -92 -103 -38", 40, -172, foot, hearts)
+    return Bottle(body, PINK, cap, "M-66 -100Q-104 -92 -103 -38", 40, -172, cushion(), hearts)
 
 
 def jam_jar():
@@ -185,10 +196,10 @@ def sippy_cup():
 
 
 def jewel():
-    right = [(34, -140), (78, -126), (125, -44), (112, 70), (66, 165)]
+    right = [(34, -140), (78, -126), (125, -44), (122, 110), (92, 165)]
     body = polygon(right + [(-x, y) for x, y in reversed(right)], 7)
-    facets = both_sides(pressed("M0 -44H125M34 -140L58 -44L0 -128M78 -126L58 -44L112 70M58 -44L36 165"))
-    bright = [polygon([(-58, -44), (0, -128), (-34, -140)]), polygon([(58, -44), (125, -44), (112, 70)])]
+    facets = both_sides(pressed("M0 -44H125M34 -140L58 -44L0 -128M78 -126L58 -44L122 110M58 -44L46 165"))
+    bright = [polygon([(-58, -44), (0, -128), (-34, -140)]), polygon([(58, -44), (125, -44), (122, 110)])]
     glints = fill(bright, WHITE, 0.25)
     gem = polygon([(-24, -56), (24, -56), (42, -34), (0, 6), (-42, -34)], 3)
     cuts = gloss("M-42 -34H42M-12 -56L-18 -34L0 4L18 -34L12 -56", 2.5)

@@ -3,7 +3,7 @@
 from art.fries.portion import boxed_fries
 from art.fruit.whole import FRUITS
 from art.juice.bottles import filled
-from art.motifs.nature import happy_star
+from art.motifs.nature import happy_heart, happy_star
 from art.sauces.icons import sauce_icon
 from art.vocabulary import *
 
@@ -24,6 +24,21 @@ def bar():
         fill(band, TRIM),
         line("M85.5 -384V384", WHITE, 2.4, dashes="7 9"),
         line("M79.5 -384V384M91.5 -384V384", shade(TRIM, 0.16), 1.6),
+    )
+
+
+def pocket():
+    """Lies over the bar's foot, so that the choices slide into something rather than being cut off."""
+    cloth, hem = box(-10, 12, 180, 120), box(-10, -49, 180, 12)
+    return join(
+        gradient(box(-10, -58, 180, 8), (SHADOW, 0), (SHADOW, 0.16)),
+        fill(cloth, pale(TRIM, 0.45)),
+        clipped(cloth, polka_dots(cloth, WHITE, 4, 26, 0.7)),
+        shape([ellipse(x, -43, 7) for x in range(-88, 73, 16)], WHITE, rim=0.8, rim_colour=shade(TRIM), depth=0),
+        fill(hem, TRIM),
+        line("M-96 -49H80", WHITE, 2.4, dashes="7 9"),
+        line("M-98 -55H79M-98 -43H79", shade(TRIM, 0.16), 1.6),
+        place(rimmed(miniature(happy_heart(), 0.55), 3), 16, 8, -8),
     )
 
 
@@ -92,6 +107,7 @@ def symbols():
 
 def files():
     yield picture("ui/dec/icon_bg.png", 195, 768, bar())
+    yield picture("ui/dec/icon_bg_pocket.png", 195, 124, pocket())
     yield picture("ui/dec/icon_bg_up.png", 118, 118, marker())
     for name, symbol in symbols().items():
         yield picture(f"ui/dec/icon/{name}_btn_u.png", *TAB_SIZE, tab(symbol, selected=True))
