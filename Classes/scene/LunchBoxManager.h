@@ -112,6 +112,7 @@ public:
     std::vector<std::string> getJuiceNames() const;
     /// One for each different fruit.
     std::vector<std::string> getJuiceCrashedPath() const;
+    /// With an empty name in it for a recipe that does not exist.
     std::string getJuicePath() const;
     /// A drop of the juice, for the particles of its stream.
     std::string getJuiceDropPath() const;

@@ -1,7 +1,9 @@
 #include "EntryHook.h"
 #include "depends/adsloading/AdsLoadingScene.h"
 #include "depends/layout/CMVisibleRect.h"
+#include "engine/storage/Settings.h"
 #include "scene/Navigation.h"
+#include "scene/juice/JuiceMakeScene.h"
 #include "tests/support/StageTest.h"
 #include "tools/autoplay/Sight.h"
 
@@ -113,6 +115,29 @@ TEST_F(GameAppTest, ConfirmingTheHomeScreensQuestionEndsTheGame)
     EXPECT_FALSE(director().hasEnded());
     wait(0.4);
     EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(GameAppTest, ThePrivacyButtonOpensThePackagesPageUnlessAnAddressIsSet)
+{
+    const Vec2 privacy = placeOf("ui/home/privacy.png");
+    tap(privacy);
+    settings().setText("privacyPolicyUrl", "https://example.org/privacy");
+    tap(privacy);
+    EXPECT_THAT(device.getOpenedLinks(),
+                ElementsAre(testing::MatchesRegex("file:///.*/privacy\\.html"), "https://example.org/privacy"));
+}
+
+TEST_F(GameAppTest, OfTwoFoodsChosenAtOnceTheLaterOneStartsAndCanBeMade)
+{
+    openFoodChoice();
+    for (const char* food : {"ui/choose/sandwich.png", "ui/choose/juice.png"})
+        dynamic_cast<const Button&>(*findShown(food)).onClick();
+    wait(8);
+    EXPECT_TRUE(dynamic_cast<JuiceMakeScene*>(stage()->getChildren().front().get()));
+    EXPECT_EQ(director().scenes.getDepth(), 1);
+
+    tap(placeOf("res/choose/juice/1.png"));
+    EXPECT_TRUE(waitUntil([] { return !findShown("res/choose/ui_bg.png"); }));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "depends/scenes/SceneManager.h"
 #include "engine/host/Application.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
 #include "scene/DialogLayer.h"
 #include "scene/Navigation.h"
 #include "scene/home/ChooseFoodScene.h"
@@ -22,15 +23,26 @@ namespace {
 constexpr int playTag = 8;
 constexpr int privacyTag = 12;
 
-/// The page ships in the package, whose folder may have any name.
-std::string privacyPolicyUrl()
+std::string toFileUrl(const std::string& fullPath)
 {
     std::string address = "file://";
-    for (const unsigned char letter : files::find("privacy.html")) {
+    for (const unsigned char letter : fullPath) {
         const bool plain = std::isalnum(letter) || letter == '/' || letter == '.' || letter == '-' || letter == '_';
         address += formatted(plain ? "%c" : "%%%02X", letter);
     }
     return address;
+}
+
+/// The stored setting, or else the page that ships in the package.
+void openPrivacyPolicy()
+{
+    constexpr const char* page = "privacy.html";
+    if (const std::string address = settings().getText("privacyPolicyUrl", ""); !address.empty())
+        Application::openLink(address);
+    else if (files::exists(page))
+        Application::openLink(toFileUrl(files::find(page)));
+    else
+        reportBrokenFile(page, "no such file");
 }
 
 } // namespace
@@ -110,7 +122,7 @@ void HomeScene::showPrivacyButton()
     auto* button = uiLayer->add<Button>(corner, 99, "ui/home/privacy.png");
     button->setTag(privacyTag);
     button->setAnchor({1, 1});
-    button->onClick = [] { Application::openLink(privacyPolicyUrl()); };
+    button->onClick = openPrivacyPolicy;
 }
 
 void HomeScene::addMoreGamesButton()

@@ -27,6 +27,20 @@ TEST_F(DialogLayerTest, ShieldsTheSceneAndTakesOnlyTheFirstAnswer)
     EXPECT_THAT(stage()->getChildren(), IsEmpty());
 }
 
+TEST_F(DialogLayerTest, ANoticeHasOneCentredButtonAndMayCloseAtOnce)
+{
+    bool agreed = false;
+    DialogLayer::showWithMessage(
+        "Done", [&] { agreed = true; }, {}, stage(), 20, false, true);
+    wait(0.6);
+    EXPECT_FALSE(autoplay::findShown("ui/popup/no_btn.png"));
+    const Vec2 button = autoplay::findShown("ui/popup/ok_btn.png")->getAnchorInWorld();
+    EXPECT_NEAR(button.x, 480, 0.5);
+    tap(button);
+    EXPECT_TRUE(agreed);
+    EXPECT_THAT(stage()->getChildren(), IsEmpty());
+}
+
 TEST_F(DialogLayerTest, NeedsAContainer)
 {
     DialogLayer::showWithMessage("Sure?", {}, {}, nullptr, 30, false, true);

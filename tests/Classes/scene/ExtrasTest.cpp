@@ -3,6 +3,7 @@
 #include "scene/extras/FlowerAnimationLayer.h"
 #include "scene/extras/MainMenu.h"
 #include "scene/home/HomeScene.h"
+#include "scene/sandwich/SandwichMakeScene.h"
 #include "tests/support/StageTest.h"
 
 namespace game {
@@ -23,15 +24,16 @@ TEST_F(ExtrasTest, TheTestMenuPushesTheSceneOfTheTappedEntryAndCanQuit)
 {
     std::vector<int> opened;
     for (int index = 0; index < 3; ++index)
-        g_Layers[index].createScene = [&opened, index] {
+        g_Layers[index].createScene = [&opened, index, createScene = g_Layers[index].createScene] {
             opened.push_back(index);
-            return create<Scene>();
+            return createScene();
         };
     showScene(MainMenu::createScene());
     saveScreenshot("test_menu");
     for (const int y : {220, 420, 320}) {
         tap({480, y});
         EXPECT_EQ(director().scenes.getDepth(), 2);
+        EXPECT_TRUE(lastChildOf<SandwichMakeScene>(stage()));
         director().scenes.pop();
         frames(2);
     }

@@ -44,6 +44,16 @@ TEST_F(LunchBoxManagerTest, OnlyTheJuicesResetUndoesItsBeingDone)
     EXPECT_EQ(order.getCurLunchBox().fruitIndex, -1);
 }
 
+TEST_F(LunchBoxManagerTest, RemovesOnlyTheDrawingOfThatKind)
+{
+    const std::string folder = files::getWritablePath();
+    ASSERT_TRUE(files::write(folder + "paint_fries.png", "a") && files::write(folder + "paint_juice.png", "b"));
+    for (const int kind : {1, 2, 3, -1})
+        LunchBoxManager::removePaint(kind);
+    EXPECT_TRUE(files::exists(folder + "paint_fries.png"));
+    EXPECT_FALSE(files::exists(folder + "paint_juice.png"));
+}
+
 TEST_F(LunchBoxManagerTest, ReadsCutPointsUpToAPairOfZerosAndLeavesBrokenRowsOut)
 {
     makeFile("config/FruitCutConfig.csv", "id,name\r1,fig,5.9,0,0,3,4,0,0,7,8\r2,plum,many\r3,kiwi,2,1,2\r");

@@ -27,7 +27,8 @@ public:
     /// She goes on walking on the spot unless `arrived` starts another movement.
     void walkTo(Vec2 target, double seconds, const Callback<>& arrived = {});
 
-    // As a waiting customer. Both panels go into her parent and stay hidden until she starts waiting.
+    // As a waiting customer. Both panels go into her parent, which she must have, and stay hidden until she starts
+    // waiting.
 
     /// A speech box with the food she asks for and her mood.
     void initProgressTimer();

@@ -55,6 +55,21 @@ TEST_F(ActionHelperTest, NumbersAnimationFramesInEitherDirection)
     EXPECT_EQ(framesOf(2, 2, true), "2");
 }
 
+TEST_F(ActionHelperTest, ACrossFadeLeavesTheNewSpriteInTheOldOnesPlace)
+{
+    auto* bowl = create<Sprite>(makePicture("bowl.png", {40, 40}));
+    plate->setZOrder(7);
+    plate->run(ActionHelper::createFloatAction());
+    ActionHelper::changeFade(plate, bowl);
+    wait(0.25);
+    EXPECT_NEAR(plate->getOpacity(), 128, 20);
+    EXPECT_NEAR(bowl->getOpacity(), 128, 20);
+    EXPECT_THAT(bowl->getPosition(), isNear(plate->getPosition()));
+    wait(0.3);
+    EXPECT_THAT(stage()->getChildren(), ElementsAre(bowl));
+    EXPECT_EQ(bowl->getZOrder(), 7);
+}
+
 using HintsTest = StageTest;
 
 TEST_F(HintsTest, AHintReplacesItsOwnKindAndMayOutliveItsScene)

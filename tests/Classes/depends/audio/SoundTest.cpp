@@ -26,6 +26,17 @@ TEST_F(SoundTest, TheMasterSwitchSilencesEverythingIsStoredAndBringsTheMusicBack
     EXPECT_EQ(sounds().getMusic(), music);
 }
 
+TEST_F(SoundTest, MusicStartsOnlyForANewPathAndWhileItIsSwitchedOn)
+{
+    util.playBackGroundMusic(music);
+    util.playBackGroundMusic(music);
+    util.playBackGroundMusic("");
+    EXPECT_THAT(sounds().getMusic(), IsEmpty());
+    util.closeBgMusic();
+    util.playBackGroundMusic(music);
+    EXPECT_EQ(timesHeard(music), 1);
+}
+
 TEST_F(SoundTest, VolumesAreClampedAndHeldByTheVolumeSwitch)
 {
     util.setBgMusicVolume(2);

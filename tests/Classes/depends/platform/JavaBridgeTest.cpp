@@ -4,6 +4,8 @@
 #include "depends/component/platform/android/STSystemFunction.h"
 #include "depends/component/platform/android/ZBQInternalLibManager.h"
 #include "depends/component/platform/android/ZBQMoreGameManager.h"
+#include "depends/files/FileUtility.h"
+#include "depends/files/ZBQFileUtility.h"
 #include "tests/support/ScriptedJavaTest.h"
 
 #include <thread>
@@ -81,6 +83,18 @@ TEST_F(JavaBridgeTest, BothSystemFacadesAskTheirOwnComponent)
         EXPECT_FALSE(facade->checkNetworkAvailable());
         EXPECT_THAT(takeCalls(), Contains(name == "system" ? "system.isTablet()" : "second.isTabletAvailable()"));
     }
+}
+
+TEST_F(JavaBridgeTest, EachFileUtilityAsksItsOwnFacade)
+{
+    answer("system.getSdCardPath", "/one");
+    answer("second.getSdCardPath", "/two");
+    answer("system.listAssetFiles", "1");
+    answer("second.listAssetFiles", "2");
+    EXPECT_EQ(ZBQFileUtility::getStoragePath(), "/one");
+    EXPECT_EQ(FileUtility::getStoragePath(), "/two");
+    EXPECT_EQ(ZBQFileUtility::getImgFileCount("ui"), 1);
+    EXPECT_EQ(FileUtility::getImgFileCount("ui"), 2);
 }
 
 TEST_F(JavaBridgeTest, TheRemainingOperationsReachTheirMethods)

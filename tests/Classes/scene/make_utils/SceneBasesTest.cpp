@@ -15,6 +15,7 @@ struct TwoStepScene : ESMakeBaseScene {
         nextCallback = [this] { done += "next "; };
     }
 
+    using ESMakeBaseScene::pendingParts;
     std::string done;
 };
 
@@ -41,6 +42,15 @@ TEST_F(SceneBasesTest, StepsRunInOrderAndThenTheNextButtonTakesOneOfTwoQuickClic
     wait(0.3);
     tap(nextPlace);
     EXPECT_EQ(making->done, "wash cut wash next next ");
+}
+
+TEST_F(SceneBasesTest, AStepIsOverWithItsLastPart)
+{
+    auto* making = stage()->add<TwoStepScene>({}, 0);
+    making->pendingParts = 3;
+    for (const bool over : {false, false, true, true})
+        EXPECT_EQ(making->isStepOver(), over);
+    EXPECT_EQ(making->pendingParts, 0);
 }
 
 TEST_F(SceneBasesTest, LeavingAMakingSceneEndsItsLoopsButNotItsVoice)

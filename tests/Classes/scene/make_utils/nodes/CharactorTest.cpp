@@ -20,6 +20,17 @@ TEST_F(CharactorTest, BreathesAfterCheering)
     EXPECT_EQ(girl->getCurrentMovement(), "breath");
 }
 
+TEST_F(CharactorTest, ReportsTheFoodSheAsksForWhenItIsTapped)
+{
+    int asked = -1;
+    girl->setRequiredFoodType(2);
+    girl->foodClickCallback = [&](int food) { asked = food; };
+    girl->initProgressTimer();
+    girl->startWaiting();
+    tap(autoplay::getMiddleInWorld(*autoplay::findShown("ui/ui_png/choose1/cotton_candy.png")));
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(CharactorTest, LosesPatienceStageByStageAndLeaves)
 {
     bool left = false;
