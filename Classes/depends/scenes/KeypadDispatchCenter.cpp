@@ -9,9 +9,9 @@ namespace game {
 KeypadDispatchCenter::KeypadDispatchCenter()
 {
     logDebug("%s", __func__);
-    keyboardListener->onPressed = [](Key key) { logDebug("%s %d onKeyPressed", __func__, static_cast<int>(key)); };
+    keyboardListener->onPressed = [](Key key) { logDebug("operator() %d onKeyPressed", static_cast<int>(key)); };
     keyboardListener->onReleased = [this](Key key) {
-        logDebug("%s %d onKeyReleased", __func__, static_cast<int>(key));
+        logDebug("operator() %d onKeyReleased", static_cast<int>(key));
         if (key == Key::Back)
             keyBackClicked();
     };

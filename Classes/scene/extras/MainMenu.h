@@ -8,7 +8,7 @@
 namespace game {
 
 /// An entry of the test menu.
-struct _Controller {
+struct _Controller { // NOLINT(bugprone-reserved-identifier): records begin with an underscore throughout the game
     const char* name;
     Callback<Scene*()> createScene;
 };
