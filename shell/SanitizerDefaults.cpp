@@ -1,6 +1,7 @@
 // Settings that the sanitizers ask a program for by these names, so that every way of starting one gets them.
 // Only other people's libraries are excused: the graphics driver, the Java VM and SDL.
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the names are the sanitizers' choice
 extern "C" {
 
 /// The VM handles segmentation faults of its own making, and the leak check crashes when it guesses at the
@@ -36,3 +37,4 @@ int dlclose(void* /*library*/)
 #endif
 
 } // extern "C"
+// NOLINTEND(bugprone-reserved-identifier)

@@ -10,12 +10,15 @@ from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parent.parent
 FOLDERS = ("art", "sound", "rigs", "particles", "config")
+CONTENTS = ".contents"  # each file's length and path, by which the desktop shell and the next build notice damage
 
 
 def build_package(package, selection=()):
     """Returns what went wrong, a line each. A whole build also removes files without a recipe."""
     ledger_path = package.with_name(package.name + ".json")
     ledger = _read_ledger(ledger_path)
+    for path in ledger.keys() & _damaged_files(package):
+        ledger[path] = None
     problems = []
     with ProcessPoolExecutor() as pool:
         recipes = _collect(pool, _module_names(selection), problems)
@@ -30,6 +33,7 @@ def build_package(package, selection=()):
             del ledger[path]
     package.mkdir(parents=True, exist_ok=True)
     ledger_path.write_text(json.dumps(ledger, indent=0, sort_keys=True))
+    _write_contents(package, ledger)
     return problems
 
 
@@ -38,6 +42,21 @@ def _read_ledger(path):
         return json.loads(path.read_text())
     except (OSError, ValueError):
         return {}
+
+
+def _damaged_files(package):
+    contents = package / CONTENTS
+    entries = (line.partition(" ") for line in contents.read_text().splitlines()) if contents.exists() else ()
+    return [path for length, _, path in entries if length != str(_length_of(package / path))]
+
+
+def _write_contents(package, ledger):
+    built = sorted(path for path, digest in ledger.items() if digest and (package / path).is_file())
+    (package / CONTENTS).write_text("".join(f"{_length_of(package / path)} {path}\n" for path in built))
+
+
+def _length_of(file):
+    return file.stat().st_size if file.is_file() else None
 
 
 def _module_names(selection):

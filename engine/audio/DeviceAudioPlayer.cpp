@@ -1,7 +1,7 @@
 #include "engine/audio/DeviceAudioPlayer.h"
 
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Log.h"
-#include "engine/storage/Files.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -31,7 +31,7 @@ public:
     {
         if (open())
             return;
-        logDebug("No sound card (%s): playing silently", SDL_GetError());
+        logError("No sound card, so the game is silent (%s)", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         open();
@@ -68,11 +68,10 @@ public:
     Sound* get(const std::string& path)
     {
         const auto [entry, isNew] = sounds.try_emplace(path, nullptr, release);
-        if (isNew) {
-            const std::string fullPath = files::find(path);
-            entry->second.reset(fullPath.empty() ? nullptr : load(fullPath.c_str()));
+        if (const std::string fullPath = isNew ? findSoundFile(path) : ""; !fullPath.empty()) {
+            entry->second.reset(load(fullPath.c_str()));
             if (!entry->second)
-                reportBrokenFile(path, fullPath.empty() ? "no such file" : Mix_GetError());
+                reportBrokenFile(path, Mix_GetError());
         }
         return entry->second.get();
     }

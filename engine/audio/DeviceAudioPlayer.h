@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// A player on the machine's sound card. Without one it plays silently. There is one at a time.
+/// A player on the machine's sound card. Without one it says so and plays silently. There is one at a time.
 std::unique_ptr<AudioPlayer> openDeviceAudioPlayer();
 
 } // namespace engine

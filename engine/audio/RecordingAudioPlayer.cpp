@@ -1,26 +1,14 @@
 #include "engine/audio/RecordingAudioPlayer.h"
 
-#include "engine/core/Log.h"
-#include "engine/storage/Files.h"
+#include "engine/audio/SoundFile.h"
 
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-bool checkFile(const std::string& path)
-{
-    const bool found = files::exists(path);
-    if (!found)
-        reportBrokenFile(path, "no such file");
-    return found;
-}
-
-} // namespace
 
 SoundId RecordingAudioPlayer::playEffect(const std::string& path, bool loop)
 {
-    if (!checkFile(path))
+    if (findSoundFile(path).empty())
         return noSound;
     history.push_back(path);
     effects[++lastId] = {path, loop};
@@ -34,13 +22,13 @@ void RecordingAudioPlayer::stopLoopingEffects()
 
 void RecordingAudioPlayer::preloadEffect(const std::string& path)
 {
-    checkFile(path);
+    findSoundFile(path);
 }
 
 void RecordingAudioPlayer::playMusic(const std::string& path, bool loop)
 {
     stopMusic();
-    if (!checkFile(path))
+    if (findSoundFile(path).empty())
         return;
     history.push_back(path);
     music = {path, loop};
@@ -49,7 +37,7 @@ void RecordingAudioPlayer::playMusic(const std::string& path, bool loop)
 
 void RecordingAudioPlayer::preloadMusic(const std::string& path)
 {
-    checkFile(path);
+    findSoundFile(path);
 }
 
 bool RecordingAudioPlayer::isPlaying(const std::string& path) const

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// A player that makes no sound and remembers what it was asked for. A missing file is logged and not remembered,
+/// A player that makes no sound and remembers what it was asked for. A broken file is logged and not remembered,
 /// as it would not be heard. It knows no durations: a sound plays until it is stopped.
 class RecordingAudioPlayer final : public AudioPlayer {
 public:

@@ -1,5 +1,6 @@
 #include "engine/storage/Settings.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 #include <nlohmann/json.hpp>
@@ -44,6 +45,8 @@ ValueMap readValues()
     if (stored.is_object())
         for (const auto& entry : stored.items())
             values[entry.key()] = fromJson(entry.value());
+    else if (files::exists(settingsPath()))
+        logError("Cannot load the settings %s: using the defaults", settingsPath().c_str());
     return values;
 }
 

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Values kept in the writable folder from run to run. A missing or broken file gives the defaults.
+/// Values kept in the writable folder from run to run. A missing file gives the defaults; so does a
+/// broken one, which is logged.
 class Settings {
 public:
     bool getBool(const std::string& key, bool fallback);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <unistd.h>
 
@@ -46,6 +47,19 @@ std::string requirePackage(const std::string& folder)
     if (!fs::is_directory(folder, error) || fs::is_empty(folder, error) || error)
         throw std::runtime_error("no package of pictures and sounds at " + folder + " (tools/build makes it)");
     return fs::absolute(folder);
+}
+
+void requireWholePicturesAndTables(const std::string& package)
+{
+    std::ifstream contents(package + "/.contents");
+    std::uintmax_t length = 0;
+    for (std::string path; std::getline(contents >> length >> std::ws, path);) {
+        const bool isVital = path.ends_with(".png") || path.ends_with(".jpg") || path.ends_with(".csv");
+        const fs::path file = fs::path(package) / path;
+        if (std::error_code error; isVital && fs::file_size(file, error) != length)
+            throw std::runtime_error(file.string() + (error ? " is missing" : " is damaged") +
+                                     " (assets/build.py makes it again)");
+    }
 }
 
 std::string requireWritableFolder(const std::string& folder)

@@ -13,6 +13,9 @@ std::string getDefaultPackageFolder();
 
 /// The full path of a package that has been built.
 std::string requirePackage(const std::string& folder);
+/// Checks that the package's pictures and tables are as long as when they were built. The game can do without any
+/// other file, but a child would be stuck at a button or a tool that is not there.
+void requireWholePicturesAndTables(const std::string& package);
 /// The full path of a folder that can be written to, which is made if need be.
 std::string requireWritableFolder(const std::string& folder);
 

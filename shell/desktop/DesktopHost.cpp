@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@ namespace shell {
 namespace {
 
 /// Discards the standard error stream while it lives: drivers complain there about every device they do not find.
+/// The game's own complaints still get through.
 class DriverMuffler {
 public:
     DriverMuffler() : errorStream(dup(STDERR_FILENO))
@@ -21,10 +23,15 @@ public:
         const int nowhere = open("/dev/null", O_WRONLY);
         dup2(nowhere, STDERR_FILENO);
         close(nowhere);
+        engine::setLogSink([this](const engine::LogEntry& entry) {
+            if (entry.level != engine::LogLevel::Debug)
+                dprintf(errorStream, "%s\n", entry.text.c_str());
+        });
     }
     ~DriverMuffler()
     {
         dup2(errorStream, STDERR_FILENO);
+        engine::setLogSink({});
         close(errorStream);
     }
     DriverMuffler(const DriverMuffler&) = delete;
@@ -54,7 +61,9 @@ double secondsOn()
 DesktopHost::DesktopHost(Options chosen)
     : options(std::move(chosen)), packageFolder(requirePackage(options.packageFolder)),
       dataFolder(requireWritableFolder(options.dataFolder.empty() ? findUserDataFolder() : options.dataFolder))
-{}
+{
+    requireWholePicturesAndTables(packageFolder);
+}
 
 void DesktopHost::openDevices(const engine::ContextAttributes& attributes)
 {

@@ -7,7 +7,8 @@ const char* const Options::help = R"(Bright Meal Craft, a cooking game for child
 Usage: mealcraft [OPTION]...
   --size WxH      the window's size (default 1136x640)
   --fullscreen    fill the screen
-  --data DIR      where photos and settings are kept (default $XDG_DATA_HOME/mealcraft)
+  --data DIR      where drawings, settings and photos are kept (default $XDG_DATA_HOME/mealcraft,
+                  with photos in MealCraft in your pictures folder)
   --package DIR   the pictures and sounds (default: package, beside this program)
   --verbose       print debug log lines
   --help          print this text

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -48,9 +49,10 @@ void play(const Options& options)
 {
     if (options.verbose)
         setLogSink(printLogLine);
+    std::signal(SIGXFSZ, SIG_IGN); // a limit on file sizes is then a failed write, like a full disk
     DesktopHost desktop(options);
-    Runtime runtime(desktop);
     const JavaServices services(desktop, {.usesUserPictures = options.dataFolder.empty()});
+    Runtime runtime(desktop);
     mealcraftMain(services.getEnvironment());
     desktop.openDevices(runtime.getContextAttributes());
     const bool launched = runtime.launch();

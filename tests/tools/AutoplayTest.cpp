@@ -127,8 +127,8 @@ TEST_F(ScriptTest, ATapWaitsForItsSceneToArrive)
 TEST_F(ScriptTest, ALogLineOrASoundMatchesOnce)
 {
     logDebug("the egg is cracked");
-    audio().playEffect(makeFile("crack.mp3", "-"), false);
-    for (const char* line : {"log \"is cracked\"", "heard \"crack.mp3\""}) {
+    audio().playEffect("sound/sound1/all star.mp3", false);
+    for (const char* line : {"log \"is cracked\"", "heard \"sound/sound1/all star.mp3\""}) {
         EXPECT_EQ(play(line), "");
         EXPECT_THAT(play(line), HasSubstr("timeout"));
     }

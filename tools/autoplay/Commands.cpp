@@ -4,6 +4,7 @@
 #include "tools/autoplay/LineReader.h"
 #include "tools/autoplay/Player.h"
 
+#include <cstdlib>
 #include <map>
 
 namespace autoplay {
@@ -72,6 +73,12 @@ void swipe(Player& player, const Place& from, engine::Vec2 by)
     player.swipe(player.locate(from), by);
 }
 
+void run(Player& /*player*/, const std::string& commandLine)
+{
+    if (std::system(commandLine.c_str()) != 0)
+        throw std::runtime_error("the command failed");
+}
+
 const std::map<std::string, CommandReader> commands = {
     {"wait", command(&Player::wait, &LineReader::seconds)},
     {"see", command(&Player::awaitPicture, &LineReader::quoted)},
@@ -91,6 +98,7 @@ const std::map<std::string, CommandReader> commands = {
     {"foreground", command(&Player::foreground)},
     {"monkey", command(&Player::monkeyAround, &LineReader::seconds)},
     {"shot", command(&Player::saveShot, &LineReader::word)},
+    {"run", command(run, &LineReader::quoted)},
     {"stats", command(&Player::printStatistics)},
 };
 

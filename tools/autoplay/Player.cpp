@@ -133,7 +133,7 @@ void Player::awaitSound(const std::string& path)
 void Player::saveShot(const std::string& name)
 {
     draw();
-    if (!writeShot(name))
+    if (options.takesShots && !writeShot(name))
         throw std::runtime_error("the screenshot cannot be written");
 }
 
@@ -156,7 +156,7 @@ void Player::draw()
 
 void Player::checkHealth()
 {
-    if (const auto faults = log.takeFaults(); !faults.empty())
+    if (const auto faults = log.takeFaults(); !faults.empty() && options.stopsAtFaults)
         throw std::runtime_error(faults.front());
     if (device.getRuntime().hasEnded() && !isOnLastLine)
         throw std::runtime_error("the game quit before the script's last line");

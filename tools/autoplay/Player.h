@@ -17,6 +17,8 @@ public:
     struct Options {
         std::string shotsFolder = ".";
         long drawEvery = 30;
+        bool takesShots = true;
+        bool stopsAtFaults = true;
     };
 
     Player(shell::SimulatedDevice& launched, shell::LogRecorder& recorder, Options chosen);

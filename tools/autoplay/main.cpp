@@ -10,7 +10,7 @@ namespace {
 using namespace shell;
 
 constexpr const char* usage = "usage: autoplay [--size 1136x640] [--seed N] [--data DIR] [--package DIR] "
-                              "[--shots DIR] [--draw-every N] [--verbose] SCRIPT";
+                              "[--shots DIR] [--draw-every N] [--no-shots] [--keep-going] [--verbose] SCRIPT";
 
 struct Options {
     SimulatedDevice::Options device{.size = {1136, 640}};
@@ -34,6 +34,10 @@ struct Options {
                 player.shotsFolder = arguments.takeText();
             else if (arguments.takeOption("--draw-every"))
                 player.drawEvery = arguments.takeInteger(1);
+            else if (arguments.takeOption("--no-shots"))
+                player.takesShots = false;
+            else if (arguments.takeOption("--keep-going"))
+                player.stopsAtFaults = false;
             else if (arguments.takeOption("--verbose"))
                 verbose = true;
             else if (arguments.takeOption("--help"))
@@ -53,7 +57,7 @@ void play(const Script& script, const Options& options)
         throw std::runtime_error("the game could not be started");
     Player(device, log, options.player).play(script);
     device.shutDown();
-    if (const auto faults = log.takeFaults(); !faults.empty())
+    if (const auto faults = log.takeFaults(); !faults.empty() && options.player.stopsAtFaults)
         throw std::runtime_error("while shutting down: " + faults.front());
 }
 

@@ -1,4 +1,5 @@
 #include "engine/audio/DeviceAudioPlayer.h"
+#include "engine/storage/Files.h"
 #include "tests/support/StageTest.h"
 
 #include <SDL_mixer.h>
@@ -12,8 +13,8 @@ using RecordingAudioTest = StageTest;
 
 TEST_F(RecordingAudioTest, KnowsWhatIsPlaying)
 {
-    const std::string chop = makeFile("chop.mp3", "-");
-    const std::string whirr = makeFile("whirr.mp3", "-");
+    const std::string chop = "sound/sound1/all star.mp3";
+    const std::string whirr = "sound/sound1/add water.mp3";
     const SoundId first = audio().playEffect(chop, false);
     audio().playEffect(whirr, true);
     audio().playMusic(voice, true);
@@ -85,7 +86,11 @@ TEST_F(DeviceAudioTest, NewMusicIsHeardEvenAfterAPause)
 
 TEST_F(DeviceAudioTest, AMissingOrBrokenFileIsSilentAndLoggedOnce)
 {
-    for (const std::string& path : {makeFile("broken.mp3", "not a sound"), std::string("absent.mp3")}) {
+    const std::string whole = files::read(voice).value();
+    for (const std::string& path :
+         {makeFile("text.mp3", std::string(500, 'x')), makeFile("hollow.mp3", "ID3" + std::string(500, '\0')),
+          makeFile("cut.mp3", whole.substr(0, whole.size() - 1)), makeFile("empty.mp3", ""),
+          std::string("absent.mp3")}) {
         EXPECT_EQ(player->playEffect(path, true), noSound);
         player->playMusic(path, true);
         EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr(path)));
