@@ -141,9 +141,8 @@ void DecorationScene::placeSticker(const StickerPlace& place, int number)
     stickerSprite->moveToParent(place.wearer, 3);
     stickerSprite->setPosition(place.offset);
     stickerSprite->setTag(number);
-    stickerTouch = stickerSprite->attach<ComponentTouchMove>();
+    stickerTouch = ComponentTouchMove::attachDetector(stickerSprite);
     stickerTouch->setName("cTouch");
-    stickerTouch->setIsCanMove(false);
     setTypeEnable(true);
     if (Sticker::isFrame(number)) {
         stickerTouch->onClick = [this, drawing = place.drawing](const Touch&) { openDrawingBoard(drawing); };

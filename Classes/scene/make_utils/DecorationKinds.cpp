@@ -147,8 +147,7 @@ void DecorationBaseLayer::showClippingTextureDecoration(const _DecorationConfig&
     clipper->setAlphaThreshold(0.1);
     clipper->setContentSize(stencil->getContentSize());
 
-    clippingTouch = clipper->attach<ComponentTouchMove>();
-    clippingTouch->setIsCanMove(false);
+    clippingTouch = ComponentTouchMove::attachDetector(clipper);
     clippingTouch->onClick = [this, config, clipper](const Touch& touch) {
         if (selectedItem)
             dropIntoStencil(clipper, config.getItemPath(selectedItem->getTag()), touch.location);

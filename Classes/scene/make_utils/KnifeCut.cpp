@@ -17,8 +17,7 @@ void awaitKnifeCut(Sprite* knife, double depth, Callback<> cutDone)
         cutDone();
     };
 
-    auto* tap = knife->attach<ComponentTouchMove>();
-    tap->setIsCanMove(false);
+    auto* tap = ComponentTouchMove::attachDetector(knife);
     tap->onEnded = [tap, cutter](const Touch&) {
         tap->setEnabled(false);
         cutter->start();

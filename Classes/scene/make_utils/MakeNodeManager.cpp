@@ -11,21 +11,10 @@ constexpr double leavingTime = 1;
 
 Vec2 exitPoint(const Node& node, ActionDirection side)
 {
-    const Rect screen = director().getVisibleRect();
-    const Vec2 place = node.getPosition();
-    const Vec2 anchor = node.getAnchor();
-    const Size size = node.getContentSize();
-    switch (side) {
-    case kActionDirectionUp:
-        return {place.x, screen.top() + size.height * anchor.y};
-    case kActionDirectionDown:
-        return {place.x, screen.bottom() - size.height * (1 - anchor.y)};
-    case kActionDirectionLeft:
-        return {screen.left() - size.width * (1 - anchor.x), place.y};
-    case kActionDirectionRight:
-        return {screen.right() + size.width / 2, place.y};
-    }
-    return {};
+    // A tool's picture is centred on its position although its anchor is (0, 0).
+    if (side == kActionDirectionRight)
+        return {director().getVisibleRect().right() + node.getContentSize().width / 2, node.getPosition().y};
+    return ActionHelper::beyondEdge(&node, node.getPosition(), side);
 }
 
 void slideOut(Node& node, ActionDirection side)

@@ -6,9 +6,8 @@ namespace game {
 
 void awaitSwipe(Node* node, SwipeTest test, Callback<> swiped)
 {
-    auto* gesture = node->attach<ComponentTouchMove>();
+    auto* gesture = ComponentTouchMove::attachDetector(node);
     gesture->setName("touch");
-    gesture->setIsCanMove(false);
     gesture->onMoved = [gesture, test = std::move(test), swiped = std::move(swiped)](const Touch& touch) {
         if (!test(touch.delta()))
             return;

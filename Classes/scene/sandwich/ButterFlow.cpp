@@ -152,9 +152,8 @@ void SandwichMakeScene::turnStoveOff()
 
 void SandwichMakeScene::awaitScoops(ContentSpoonNode* spoon)
 {
-    auto* taps = spoon->attach<ComponentTouchMove>();
+    auto* taps = ComponentTouchMove::attachDetector(spoon);
     taps->setName("cTouch");
-    taps->setIsCanMove(false);
     taps->onEnded = [this, spoon, taps](const Touch&) {
         taps->pause();
         spoon->run(sequence(rotateTo(0.3, -30), call([this, spoon] { fillSpoon(spoon); }), rotateTo(0.3, 0)));

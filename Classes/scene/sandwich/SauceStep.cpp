@@ -37,8 +37,7 @@ void SandwichMakeScene::showSauceScroll()
         icon->setScale(iconScale);
         icon->setPosition({iconX(index), chooseBar->getContentSize().height / 2});
         chooseBar->addChild(icon);
-        auto* tap = icon->attach<ComponentTouchMove>();
-        tap->setIsCanMove(false);
+        auto* tap = ComponentTouchMove::attachDetector(icon);
         tap->onClick = [this, index](const Touch&) { chooseSauce(index); };
     }
     chooseBar->slideIn();

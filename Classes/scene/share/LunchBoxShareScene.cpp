@@ -51,8 +51,7 @@ void LunchBoxShareScene::walkGirlIn()
 void LunchBoxShareScene::slideBoxIn()
 {
     lunchBox->run(moveBy(0.8, boxSlide));
-    auto* tap = lunchBox->attach<ComponentTouchMove>();
-    tap->setIsCanMove(false);
+    auto* tap = ComponentTouchMove::attachDetector(lunchBox);
     tap->onEnded = [this, tap](const Touch&) {
         tap->pause();
         springBoxOpen();

@@ -45,6 +45,18 @@ TEST_F(ComponentTouchMoveTest, ASecondFingerElsewhereDoesNotTurnADragIntoAClick)
     EXPECT_EQ(reports, "began ended ");
 }
 
+TEST_F(ComponentTouchMoveTest, TwoFingersCarryItAsOneAndTheRemainingOneCarriesOn)
+{
+    down(home);
+    down(home + Vec2(20, 0), 1);
+    move(home + Vec2(100, 0));
+    move(home + Vec2(120, 0), 0, 1);
+    EXPECT_THAT(spoon->getPosition(), isNear(home + Vec2(100, 0)));
+    up(1);
+    move(home + Vec2(100, 50));
+    EXPECT_THAT(spoon->getPosition(), isNear(home + Vec2(100, 50)));
+}
+
 TEST_F(ComponentTouchMoveTest, IsGraspedByAHiddenChildStaysInItsAreaAndSlidesBack)
 {
     spoon->add<Sprite>({250, 50}, 0, "spoon.png")->setVisible(false);

@@ -49,6 +49,7 @@ TEST_F(ConveyorTest, FlowsWithoutASeamAndCanBePausedAndRestarted)
         conveyor->start();
     }
     conveyor->setDirection(kMoveUp);
+    conveyor->pause();
     conveyor->stop();
     conveyor->start();
     wait(0.75);

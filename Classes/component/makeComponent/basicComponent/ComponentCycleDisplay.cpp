@@ -30,14 +30,11 @@ void ComponentCycleDisplay::setDirection(kMoveDirection value)
 
 void ComponentCycleDisplay::start()
 {
-    if (!firstStart) {
-        resume();
+    resume();
+    if (belt().empty() || !std::exchange(firstStart, false))
         return;
-    }
-    for (Node* sprite : belt()) {
+    for (Node* sprite : belt())
         sprite->run(forever(sequence(moveBy(1.5, movement()), placeAt(homeOf(sprite)))));
-        firstStart = false;
-    }
 }
 
 void ComponentCycleDisplay::pause()

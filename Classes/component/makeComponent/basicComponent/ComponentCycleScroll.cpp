@@ -96,12 +96,13 @@ void ComponentCycleScroll::scrollBy(double seconds, Vec2 delta, Callback<> done)
     ++scrollingBy;
     scrollView->stopGliding();
     updateSwiping();
-    scrollView->getInnerContainer()->run(sequence(moveBy(seconds, delta), whileAttached([this, done = std::move(done)] {
-                                                      --scrollingBy;
-                                                      scrollMove();
-                                                      updateSwiping();
-                                                      done();
-                                                  })));
+    Action* arrive = whileAttached([this, done = std::move(done)] {
+        --scrollingBy;
+        scrollMove();
+        updateSwiping();
+        done();
+    });
+    scrollView->getInnerContainer()->run(sequence(moveBy(seconds, delta), arrive));
 }
 
 Vec2 ComponentCycleScroll::pointAt(double alongBar, double acrossBar) const

@@ -108,8 +108,7 @@ void ComponentDecoration::addTouchEventListener()
 void ComponentDecoration::removeTouchEventListener()
 {
     if (touchListener)
-        touchListener->detach();
-    touchListener = nullptr;
+        std::exchange(touchListener, nullptr)->detach();
 }
 
 bool ComponentDecoration::onTouchBegan(const Touch& touch)

@@ -129,8 +129,7 @@ void ComponentDrink::addTouchEventListener()
 void ComponentDrink::removeTouchEventListener()
 {
     if (_touchListener)
-        _touchListener->detach();
-    _touchListener = nullptr;
+        std::exchange(_touchListener, nullptr)->detach();
     // Nobody is left to hear the finger lift, and a finger that seemed to stay down would drink on.
     _isTouching = false;
 }

@@ -60,8 +60,8 @@ void ComponentScribblePattern::start()
     if (touchListener || !getOwner())
         return;
     touchListener = create<TouchListener>();
-    touchListener->onBegan = [this](const Touch& touch) { return touchBegan(touch); };
-    touchListener->onMoved = [this](const Touch& touch) { touchMoved(touch); };
+    touchListener->onBegan = [this](const Touch& touch) { return onTouchBegan(touch); };
+    touchListener->onMoved = [this](const Touch& touch) { onTouchMoved(touch); };
     touchListener->onEnded = [this](const Touch& touch) { endStroke(touch, onEnded); };
     touchListener->onCancelled = [this](const Touch& touch) { endStroke(touch, onCancelled); };
     touchListener->attachTo(getOwner());
@@ -70,8 +70,7 @@ void ComponentScribblePattern::start()
 void ComponentScribblePattern::stop()
 {
     if (touchListener)
-        touchListener->detach();
-    touchListener = nullptr;
+        std::exchange(touchListener, nullptr)->detach();
     painting = false;
 }
 
@@ -89,7 +88,7 @@ void ComponentScribblePattern::loadMask(const std::string& path)
     maskImage = loaded ? Image::load(path) : Image();
 }
 
-bool ComponentScribblePattern::touchBegan(const Touch& touch)
+bool ComponentScribblePattern::onTouchBegan(const Touch& touch)
 {
     if (!isEnabled() || (scribbleTool && !grabTool(touch)))
         return false;
@@ -100,7 +99,7 @@ bool ComponentScribblePattern::touchBegan(const Touch& touch)
     return true;
 }
 
-void ComponentScribblePattern::touchMoved(const Touch& touch)
+void ComponentScribblePattern::onTouchMoved(const Touch& touch)
 {
     if (!painting)
         pickColor(touch);

@@ -41,8 +41,8 @@ protected:
 
 private:
     void loadMask(const std::string& path);
-    bool touchBegan(const Touch& touch);
-    void touchMoved(const Touch& touch);
+    bool onTouchBegan(const Touch& touch);
+    void onTouchMoved(const Touch& touch);
     void endStroke(const Touch& touch, const Callback<void(const Touch&)>& report);
     /// Chooses the region under the brush, if there is one, for the rest of the stroke.
     bool pickColor(const Touch& touch);

@@ -12,7 +12,7 @@ int countPainted(const Image& image)
 {
     constexpr int faintestAlpha = 10;
     const auto isPainted = [](Color pixel) { return pixel.a > faintestAlpha && (pixel.r | pixel.g | pixel.b) != 0; };
-    return static_cast<int>(std::count_if(image.getPixels().begin(), image.getPixels().end(), isPainted));
+    return static_cast<int>(std::ranges::count_if(image.getPixels(), isPainted));
 }
 
 double shareOf(int part, int whole)
@@ -26,8 +26,10 @@ void ComponentScribblePercent::start()
 {
     if (!getOwner())
         return;
-    if (scribbleTargetPath.empty())
-        return logDebug("%s : %s", "start", "waring: must set scirrble target path");
+    if (scribbleTargetPath.empty()) {
+        logDebug("%s : %s", "start", "waring: must set scirrble target path");
+        return;
+    }
     scribbleNode = dynamic_cast<ScribbleNode*>(getOwner());
     if (!scribbleNode)
         return;

@@ -13,6 +13,13 @@ ComponentTouchMove::ComponentTouchMove()
     touchListener->onCancelled = [this](const Touch& touch) { onTouchCancelled(touch); };
 }
 
+ComponentTouchMove* ComponentTouchMove::attachDetector(Node* node)
+{
+    auto* detector = node->attach<ComponentTouchMove>();
+    detector->setIsCanMove(false);
+    return detector;
+}
+
 bool ComponentTouchMove::isTouchInRecursionChildren(const Node* node, const Touch& touch)
 {
     if (!node || !node->getParent())
@@ -65,6 +72,7 @@ bool ComponentTouchMove::onTouchBegan(const Touch& touch)
     if (!isEnabled() || !isTouchInRecursionChildren(getOwner(), touch))
         return false;
     movedDistance = 0;
+    leadingFinger = touch.id;
     onBegan(touch);
     return true;
 }
@@ -75,12 +83,13 @@ void ComponentTouchMove::onTouchMoved(const Touch& touch)
         return;
     movedDistance += touch.delta().length();
     if (isCanMove && movedDistance > minDistanceForMoveStart)
-        dragOwner(touch.delta());
+        dragOwner(touch);
     onMoved(touch);
 }
 
 void ComponentTouchMove::onTouchEnded(const Touch& touch)
 {
+    letGo(touch);
     if (!isFollowing())
         return;
     onEnded(touch);
@@ -88,19 +97,27 @@ void ComponentTouchMove::onTouchEnded(const Touch& touch)
         onClick(touch);
 }
 
-void ComponentTouchMove::onTouchCancelled(const Touch& touch) const
+void ComponentTouchMove::onTouchCancelled(const Touch& touch)
 {
+    letGo(touch);
     if (isFollowing())
         onCancelled(touch);
 }
 
-void ComponentTouchMove::dragOwner(Vec2 movement)
+void ComponentTouchMove::dragOwner(const Touch& touch)
 {
     Node* dragged = getOwner();
-    if (!dragged || !dragged->getParent())
+    if (!dragged || !dragged->getParent() || leadingFinger.value_or(touch.id) != touch.id)
         return;
-    if (!isRestrictMoveArea || moveArea.contains(dragged->getAnchorInWorld() + movement))
-        dragged->setPosition(dragged->getPosition() + movement);
+    leadingFinger = touch.id;
+    if (!isRestrictMoveArea || moveArea.contains(dragged->getAnchorInWorld() + touch.delta()))
+        dragged->setPosition(dragged->getPosition() + touch.delta());
+}
+
+void ComponentTouchMove::letGo(const Touch& touch)
+{
+    if (leadingFinger == touch.id)
+        leadingFinger.reset();
 }
 
 } // namespace game

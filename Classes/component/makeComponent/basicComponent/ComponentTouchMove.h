@@ -2,16 +2,21 @@
 
 #include "component/makeComponent/basicComponent/ComponentBase.h"
 
+#include <optional>
+
 namespace game {
 
 /// Lets a finger drag the owner; with moving switched off it detects taps and swipes. It listens from the moment
 /// it is attached. The owner follows one to one, which presumes that no ancestor is scaled or turned.
+/// Every finger on the owner is reported, but only one at a time moves it.
 class ComponentTouchMove : public ComponentBase {
 public:
     using TouchCallback = Callback<void(const Touch&)>;
 
     ComponentTouchMove();
 
+    /// Attaches one that reports the touches on the node and does not move it.
+    static ComponentTouchMove* attachDetector(Node* node);
     /// Whether the touch lies on the node or on one of its descendants, hidden or not.
     static bool isTouchInRecursionChildren(const Node* node, const Touch& touch);
 
@@ -54,11 +59,14 @@ private:
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
-    void onTouchCancelled(const Touch& touch) const;
+    void onTouchCancelled(const Touch& touch);
     bool isFollowing() const { return isEnabled() && !isPaused; }
-    void dragOwner(Vec2 movement);
+    void dragOwner(const Touch& touch);
+    void letGo(const Touch& touch);
 
     Ref<TouchListener> touchListener = create<TouchListener>();
+    /// The newest on the owner; once that has lifted, the next to move.
+    std::optional<int> leadingFinger;
     Rect moveArea;
     Vec2 originalPoint;
     double minDistanceForMoveStart = 5;

@@ -15,10 +15,11 @@ void ComponetFade::onAdd()
 
 void ComponetFade::start()
 {
-    overlaySprite->run(sequence(fadeOut(fadeDuration), whileAttached([this] {
-                                    isFadeOut = true;
-                                    onFinished();
-                                })));
+    Action* report = whileAttached([this] {
+        isFadeOut = true;
+        onFinished();
+    });
+    overlaySprite->run(sequence(fadeOut(fadeDuration), report));
 }
 
 void ComponetFade::stop()

@@ -1,5 +1,6 @@
 #include "component/makeComponent/combinedComponent/ComponentCutter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -46,6 +47,7 @@ void ComponentCutter::doAutoCut()
 {
     const auto [distance, duration, count] = autoCutConfig;
     std::vector<Action*> strokes;
+    strokes.reserve(std::max(count, 0));
     for (int stroke = 0; stroke < count; ++stroke)
         strokes.push_back(moveBy(duration, {0, stroke % 2 == 0 ? -distance : distance}));
     getOwner()->run(sequence(sequence(strokes), whileAttached([this] { onCutDone(); })));

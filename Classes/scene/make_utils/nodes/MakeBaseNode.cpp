@@ -60,20 +60,20 @@ void MakeBaseNode::awaitPour(double tiltAngle, Callback<> pour)
         stopAwaitingPour();
         pour();
     };
+    awaitingPour = true;
     ++toolsAwaitingPour;
     events().setAccelerometerEnabled(true);
     auto* tilt = attach<ComponentAccelerateRotate>(tiltAngle);
     tilt->onFinished = pourOnce;
     tilt->start();
     tiltComponent = tilt;
-    tapComponent = attach<ComponentTouchMove>();
-    tapComponent->setIsCanMove(false);
+    tapComponent = ComponentTouchMove::attachDetector(this);
     tapComponent->onEnded = [pourOnce](const Touch&) { pourOnce(); };
 }
 
 void MakeBaseNode::stopAwaitingPour()
 {
-    if (!tiltComponent)
+    if (!std::exchange(awaitingPour, false))
         return;
     removeComponent(std::exchange(tiltComponent, nullptr).get());
     removeComponent(std::exchange(tapComponent, nullptr).get());

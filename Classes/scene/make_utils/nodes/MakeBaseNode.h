@@ -48,6 +48,7 @@ protected:
 
 private:
     double moveToTargetTriggerDistance = 250;
+    bool awaitingPour = false;
     Weak<Component> tiltComponent;
     Weak<ComponentTouchMove> tapComponent;
 };

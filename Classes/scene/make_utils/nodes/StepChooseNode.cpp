@@ -87,8 +87,7 @@ void StepChooseNode::lookAtBoard()
 
 void StepChooseNode::awaitTap()
 {
-    auto* tap = stepPictures[stepIndex]->attach<ComponentTouchMove>();
-    tap->setIsCanMove(false);
+    auto* tap = ComponentTouchMove::attachDetector(stepPictures[stepIndex]);
     tap->onClick = [this, tap](const Touch&) {
         tap->stop();
         startStage();

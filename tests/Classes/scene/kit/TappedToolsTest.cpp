@@ -76,6 +76,7 @@ TEST_F(TappedToolsTest, TheEggReportsEveryTouchOnceItHasArrived)
     down(home);
     wait(0.4);
     EXPECT_DOUBLE_EQ(egg->getScale(), 1.2);
+    saveScreenshot("kit-egg");
     carryAndDrop(home + Vec2(50, 0));
     wait(0.4);
     EXPECT_THAT(egg->getPosition(), isNear(home));
@@ -104,6 +105,7 @@ TEST_F(TappedToolsTest, TheBottleDripsItsCountAndGoesHome)
     tap(target);
     wait(0.4);
     EXPECT_NEAR(bottle->getRotation(), -120, 0.01);
+    saveScreenshot("kit-bottle");
     for (int taps = 0; taps < 4; ++taps)
         tap(target);
     wait(2.3);

@@ -239,6 +239,8 @@ TEST_F(ToolsTest, StirringShowsEachPictureInItsShareOfTheWay)
     EXPECT_THAT(reports, ElementsAre("lifted"));
     down(spoon->getPosition());
     circle(target, 100, 8);
+    up();
+    EXPECT_THAT(reports, ElementsAre("lifted", "lifted"));
     for (int number = 1; number <= 4; ++number)
         EXPECT_THAT(shownUntil[formatted("res/Sandwich/2/butter/mixture%d.png", number)], DoubleNear(25 * number, 0.6));
 }

@@ -56,8 +56,7 @@ void JuiceBottleNode::updateBottle(const std::string& body, const std::string& f
 
 void JuiceBottleNode::enableDrink(const Callback<>& onStart, const Callback<>& onFinished)
 {
-    auto* finger = bottleBowl->attach<ComponentTouchMove>();
-    finger->setIsCanMove(false);
+    auto* finger = ComponentTouchMove::attachDetector(bottleBowl);
     finger->onBegan = [this, onStart, onFinished](const Touch&) { drink(onStart, onFinished); };
     finger->onEnded = finger->onCancelled = [this](const Touch&) { stopDrinking(); };
 }

@@ -204,9 +204,8 @@ void LunchBoxNode::updatePaint(int colorNumber)
 
     if (paintTouch)
         removeComponent(paintTouch);
-    paintTouch = attach<ComponentTouchMove>();
+    paintTouch = ComponentTouchMove::attachDetector(this);
     paintTouch->setName("cTouch");
-    paintTouch->setIsCanMove(false);
     paintTouch->onMoved = [coat](const Touch& touch) { coat->paint(touch.location, touch.location + touch.delta()); };
 }
 

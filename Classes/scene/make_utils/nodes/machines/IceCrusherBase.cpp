@@ -20,8 +20,7 @@ Sprite* IceCrusherBase::addPicture(const std::string& name, int z, Vec2 place)
 void IceCrusherBase::swingDoorOnTap(double degrees, const Callback<>& done)
 {
     hints().showClickTip(doorSprite, doorSprite->getContentSize().middle());
-    auto* tap = doorSprite->attach<ComponentTouchMove>();
-    tap->setIsCanMove(false);
+    auto* tap = ComponentTouchMove::attachDetector(doorSprite);
     tap->onClick = [this, tap, degrees, done](const Touch&) {
         tap->setEnabled(false);
         hints().removeClickTip();

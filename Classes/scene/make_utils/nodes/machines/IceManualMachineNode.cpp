@@ -30,8 +30,7 @@ void IceManualMachineNode::makeIce(const Callback<>& done)
     hints().showMoveTip(crankSprite, middle - Vec2(0, 90), middle + Vec2(0, 50));
     iceCount = 1;
 
-    auto* swipe = crankSprite->attach<ComponentTouchMove>();
-    swipe->setIsCanMove(false);
+    auto* swipe = ComponentTouchMove::attachDetector(crankSprite);
     swipe->onBegan = [this](const Touch&) {
         if (!busy && hasPiecesLeft())
             hints().removeAllTips();

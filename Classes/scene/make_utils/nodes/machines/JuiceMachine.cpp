@@ -59,10 +59,11 @@ void JuiceMachine::startFlow()
         flowSprite->removeFromParent();
     flowSprite = add<Sprite>({3, -271}, 3, flowPicture("0"));
     busy = true;
-    flowSprite->run(sequence(frames(flowPicture("%d"), 0, 3), call([this] {
-                                 flowSprite->run(forever(frames(flowPicture("%d"), 2, 3)));
-                                 busy = false;
-                             })));
+    Action* keepFlowing = call([this] {
+        flowSprite->run(forever(frames(flowPicture("%d"), 2, 3)));
+        busy = false;
+    });
+    flowSprite->run(sequence(frames(flowPicture("%d"), 0, 3), keepFlowing));
     onMachineOn();
 }
 
@@ -74,10 +75,11 @@ void JuiceMachine::dryUp()
     playSound("sound/sound1/add water.mp3");
     busy = true;
     flowSprite->stopAllActions();
-    flowSprite->run(sequence(animate(frameTime, dwindling), call([this] {
-                                 std::exchange(flowSprite, nullptr)->removeFromParent();
-                                 busy = false;
-                             })));
+    Action* vanish = call([this] {
+        std::exchange(flowSprite, nullptr)->removeFromParent();
+        busy = false;
+    });
+    flowSprite->run(sequence(animate(frameTime, dwindling), vanish));
 }
 
 } // namespace game

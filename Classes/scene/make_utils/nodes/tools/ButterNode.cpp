@@ -23,8 +23,7 @@ void ButterNode::setPourWorldPoint(Vec2 worldPoint, Callback<> tapped)
 
 void ButterNode::awaitTaps(const Callback<>& tapped)
 {
-    auto* taps = butter->attach<ComponentTouchMove>();
-    taps->setIsCanMove(false);
+    auto* taps = ComponentTouchMove::attachDetector(butter);
     taps->onClick = [this, taps, tapped](const Touch&) {
         butter->run(ActionHelper::createShakeAction(5));
         taps->setEnabled(takePiece());

@@ -54,8 +54,7 @@ void CutSomethingNode::beginAutoCut()
     cutter->setCutMode(ComponentCutter::kCutModeAuto);
     cutter->setAutoCutConfig({getContentSize().height, 0.3, 1});
 
-    auto* tap = knifeSprite->attach<ComponentTouchMove>();
-    tap->setIsCanMove(false);
+    auto* tap = ComponentTouchMove::attachDetector(knifeSprite);
     tap->onEnded = [tap, cutter](const Touch&) {
         tap->setEnabled(false);
         cutter->start();

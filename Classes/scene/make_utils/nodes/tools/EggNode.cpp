@@ -13,8 +13,7 @@ void EggNode::setPourWorldPoint(Vec2 point, const Callback<>& onTap)
 
 void EggNode::awaitTaps(const Callback<>& onTap)
 {
-    auto* tap = attach<ComponentTouchMove>();
-    tap->setIsCanMove(false);
+    auto* tap = ComponentTouchMove::attachDetector(this);
     tap->onEnded = [onTap](const Touch&) { onTap(); };
 }
 

@@ -9,10 +9,12 @@ void MixSpoonNode::startMix(const Rect& area, Sprite* content, const std::string
                             bool rotate)
 {
     mixture = {content, pattern, first, last - first + 1, rotate};
+    isMixed = false;
     auto* mixer = attach<ComponentMixer>();
     mixer->setMixDoneLength(40000);
     mixer->setEffectiveArea(area);
     mixer->onProgress = [this](double percent) {
+        isMixed = percent > 99.9;
         onMixProgress(percent);
         mixture.show(percent);
     };
@@ -29,7 +31,8 @@ void MixSpoonNode::Mixture::show(double percent)
         content->setRotation(rotation++);
     if (stage < count && percent > 100.0 * stage / count) {
         content->setOpacity(255);
-        content->setPicture(formatted(pattern.c_str(), first + stage++));
+        content->setPicture(formatted(pattern.c_str(), frameNumber++));
+        ++stage;
     }
 }
 
@@ -39,7 +42,11 @@ void MixSpoonNode::followFinger(const Rect& area)
     drag->onMoved = [this, area](const Touch&) {
         showMixAnimation(area.contains(spoon->toWorld(spoon->getAnchorInPoints() + spoonCenter)));
     };
-    drag->onEnded = drag->onCancelled = [this](const Touch&) { showMixAnimation(false); };
+    drag->onEnded = drag->onCancelled = [this](const Touch&) {
+        showMixAnimation(false);
+        if (isMixed) // the mixer has stopped, and reports the release no more
+            onMixTouchEnded();
+    };
 }
 
 void MixSpoonNode::setMixAnimate(const std::string& pattern, int first, int last)

@@ -11,7 +11,7 @@ public:
 
     /// The percentage stirred. The last report is the only one above 99.9.
     Callback<void(double)> onMixProgress;
-    /// The finger has left the spoon before the stirring was done.
+    /// The finger has left the spoon, whether or not the stirring is done.
     Callback<> onMixTouchEnded;
 
     bool getEnableRotate() const { return enableRotate; }
@@ -30,7 +30,7 @@ private:
     struct Mixture {
         Weak<Sprite> content;
         std::string pattern;
-        int first = 0;
+        int frameNumber = 0; ///< of the next picture
         int count = 0;
         bool rotates = false;
         int stage = 0; ///< how many of the pictures have been shown
@@ -47,6 +47,7 @@ private:
     Sprite* spoon;
     Sprite* mixAnimation = nullptr;
     Mixture mixture;
+    bool isMixed = false;
 };
 
 inline void setMixContent(const std::string& /*name*/, int /*number*/) {}

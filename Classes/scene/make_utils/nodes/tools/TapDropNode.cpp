@@ -10,8 +10,7 @@ void TapDropNode::setPourWorldPoint(Vec2 point)
 
 void TapDropNode::awaitTaps()
 {
-    auto* tap = attach<ComponentTouchMove>();
-    tap->setIsCanMove(false);
+    auto* tap = ComponentTouchMove::attachDetector(this);
     tap->onClick = [this, tap](const Touch&) { drop(tap); };
     onReadyToDrop();
 }
