@@ -12,7 +12,8 @@ from art.vocabulary import *
 
 FOLDER = "ui/ui_png/choose1"
 HEART_FOLDER = "ui/res/food"
-SIZE = (250, 190)
+SCALE = 0.75  # any larger, and the box would reach past the top of the screen from where it hangs
+SIZE = (188, 142)
 SPEECH_BOX = (
     "M-70 -86H70C104 -86 118 -66 118 -36V12C118 44 102 62 70 62H76Q84 80 102 88Q62 90 40 62H-70"
     "C-104 62 -118 44 -118 12V-36C-118 -66 -104 -86 -70 -86Z"
@@ -59,14 +60,18 @@ def moods():
     return [shape(head, colour, cheeks(7, 25), look, shine) for colour, look in features]
 
 
+def on_box_canvas(name, drawing):
+    return picture(f"{FOLDER}/{name}.png", *SIZE, place(drawing, scale=SCALE))
+
+
 def files():
-    yield picture(f"{FOLDER}/box_bg1.png", *SIZE, shape(SPEECH_BOX, "#fffaf0", rim_colour=dark(PINK), depth=0.6))
+    yield on_box_canvas("box_bg1", shape(SPEECH_BOX, "#fffaf0", rim_colour=dark(PINK), depth=0.6))
     filling = gradient(SPEECH_BOX, pale(RED, 0.4), pale(YELLOW, 0.45)) + edge(SPEECH_BOX, dark(PINK))
-    yield picture(f"{FOLDER}/box_bg1_1.png", *SIZE, filling)
+    yield on_box_canvas("box_bg1_1", filling)
     for name, wish in {"dount": doughnut, "snow_cone": snow_cone, "cotton_candy": cotton_candy, "drink": drink}.items():
-        yield picture(f"{FOLDER}/{name}.png", *SIZE, place(wish(), -48, -12))
+        yield on_box_canvas(name, place(wish(), -48, -12))
     for number, mood in enumerate(moods(), 1):
-        yield picture(f"{FOLDER}/expression_{number}.png", *SIZE, place(mood, 62, -12))
+        yield on_box_canvas(f"expression_{number}", place(mood, 62, -12))
 
     yield picture(f"{HEART_FOLDER}/heart_bg.png", 200, 28, shape(box(0, 0, 195, 23, 12), CREAM, rim_colour=dark(PINK)))
     bar = gradient(box(0, 0, 186, 14, 7), PINK, shade(PINK)) + gloss("M-84 -3H84", 2.5)
