@@ -31,22 +31,34 @@ std::optional<std::string> readVariable(const char* name)
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
-/// A starting machine adopts the user's locale for the whole process, decimal commas included, and spells file names
-/// by it for good. Under this guard it picks UTF-8, as the game does, and the process gets its own locale back.
-class Utf8Locale {
+/// Sets an environment variable, or hides it for null, and puts it back as it was.
+class BorrowedVariable {
 public:
-    Utf8Locale() { setenv("LC_ALL", "C.UTF-8", true); }
-    ~Utf8Locale()
-    {
-        variable ? setenv("LC_ALL", variable->c_str(), true) : unsetenv("LC_ALL");
-        std::setlocale(LC_ALL, locale.c_str());
-    }
-    Utf8Locale(const Utf8Locale&) = delete;
-    Utf8Locale& operator=(const Utf8Locale&) = delete;
+    BorrowedVariable(const char* variable, const char* value) : name(variable) { write(value); }
+    ~BorrowedVariable() { write(before ? before->c_str() : nullptr); }
+    BorrowedVariable(const BorrowedVariable&) = delete;
+    BorrowedVariable& operator=(const BorrowedVariable&) = delete;
 
 private:
-    std::optional<std::string> variable = readVariable("LC_ALL");
+    void write(const char* value) const { value ? setenv(name, value, true) : unsetenv(name); }
+
+    const char* name;
+    std::optional<std::string> before = readVariable(name);
+};
+
+/// Keeps the user's settings from a starting machine.
+class QuietSurroundings {
+public:
+    ~QuietSurroundings() { std::setlocale(LC_ALL, locale.c_str()); }
+
+private:
+    // The machine adopts the locale for the whole process, decimal commas included, and spells file names by it for
+    // good. It is to pick UTF-8, as the game does, and the process gets its own locale back.
     std::string locale = std::setlocale(LC_ALL, nullptr);
+    BorrowedVariable language{"LC_ALL", "C.UTF-8"};
+    // Options meant for other programs may contradict ours, and then the machine ends the whole process.
+    BorrowedVariable toolOptions{"JAVA_TOOL_OPTIONS", nullptr};
+    BorrowedVariable overridingOptions{"_JAVA_OPTIONS", nullptr};
 };
 
 std::vector<std::string> findLibraries()
@@ -118,7 +130,7 @@ void JavaMachine::start(std::vector<std::string> options)
         settings.push_back({option.data(), nullptr});
     JavaVMInitArgs arguments{JNI_VERSION_1_6, static_cast<jint>(settings.size()), settings.data(), JNI_TRUE};
 
-    const Utf8Locale locale;
+    const QuietSurroundings surroundings;
     if (const jint status = loadFactory()(&machine, reinterpret_cast<void**>(&env), &arguments); status != JNI_OK)
         throw std::runtime_error("the Java virtual machine did not start (error " + std::to_string(status) + ")");
 }

@@ -53,6 +53,8 @@ public:
     void pressKey(engine::Key key);
     /// Holds the device upright at that sideways acceleration, from -1 to 1.
     void tilt(double sideways);
+    /// Puts the wall clock forward or back; the frame clock does not notice.
+    void shiftWallClock(double seconds) { startTime += seconds; }
     engine::Runtime& getRuntime() { return runtime; }
 
     const std::vector<std::string>& getOpenedLinks() const { return openedLinks; }

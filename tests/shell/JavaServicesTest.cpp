@@ -106,6 +106,14 @@ TEST_F(JavaServicesTest, TheUsersPicturesFolderIsFoundInAnyLocaleWhichStaysAsItW
     EXPECT_STREQ(std::getenv("LC_ALL"), "POSIX");
 }
 
+TEST_F(JavaServicesTest, OptionsMeantForOtherJavaProgramsDoNotEndTheGame)
+{
+    setenv("JAVA_TOOL_OPTIONS", "-XX:+UseG1GC", true);
+    setenv("_JAVA_OPTIONS", "-Xms512m", true);
+    EXPECT_TRUE(device.startJavaServices());
+    EXPECT_STREQ(std::getenv("_JAVA_OPTIONS"), "-Xms512m");
+}
+
 TEST(WithoutJavaTest, TheGameSaysSoAndPlaysOn)
 {
     const Workbench bench;

@@ -31,7 +31,7 @@ public final class Events {
         while (true) {
             try {
                 awaitNext().run();
-            } catch (InterruptedException | RuntimeException | LinkageError failure) {
+            } catch (Throwable failure) { // without this thread nothing would answer again
                 Shell.logError("A Java service failed: " + failure);
             }
             finishCurrent();

@@ -60,6 +60,15 @@ TEST_F(AdsLoadingSceneTest, SilenceTakesFiveSecondsAndAFailureFour)
     expectNoTrace();
 }
 
+TEST_F(AdsLoadingSceneTest, AClockThatIsPutBackDoesNotHoldTheScreen)
+{
+    requestWithCallback();
+    wait(1);
+    device.shiftWallClock(-3600);
+    EXPECT_NEAR(secondsUntilGone(), 5, 0.1);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(AdsLoadingSceneTest, AnAdvertisementStopsTheGameUntilItCloses)
 {
     requestWithCallback();

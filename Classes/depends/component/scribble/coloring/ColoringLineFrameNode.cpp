@@ -8,6 +8,7 @@ bool ColoringLineFrameNode::init(RenderTexture* shared)
         return false;
     canvas = shared;
     setContentSize(shared->getSprite()->getContentSize());
+    initRenderPara();
     return true;
 }
 

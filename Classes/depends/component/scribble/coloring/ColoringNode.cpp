@@ -17,6 +17,7 @@ bool ColoringNode::init(const std::string& templatePath, const std::string& line
     templateSprite->setPosition(extent.middle());
     lineArtSprite = add<Sprite>(extent.middle(), 2, lineArtPath);
     initCanvas(extent);
+    initRenderPara();
     uploadRenderPara();
     initPattern(templatePath);
     return true;

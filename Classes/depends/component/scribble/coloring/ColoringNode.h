@@ -48,6 +48,8 @@ public:
 
 protected:
     void initCanvas(Size extent);
+    /// For subclasses: runs once the canvas is there, before the program is built.
+    virtual void initRenderPara() {}
     virtual void initPattern(const std::string& path) { setTemplateImage(Image::load(path)); }
     /// The pixels of the template's texture; nothing can be coloured while they are empty.
     void setTemplateImage(Image image);

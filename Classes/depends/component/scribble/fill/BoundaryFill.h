@@ -45,6 +45,8 @@ public:
     int fillLineLeft(int x, int y, Color paint, Color boundary) { return fillLine(x, y, -1, paint, boundary); }
     /// Adds the rightmost pixel of every run that is still to be filled in that span of the row.
     void SearchLineNewSeed(std::vector<Pixel>& seeds, int left, int right, int y, Color paint, Color boundary) const;
+    /// How many pixels that search may skip: none, it looks at every one.
+    static constexpr int SkipInvalidInLine() { return 0; }
 
 protected:
     Image pixels;

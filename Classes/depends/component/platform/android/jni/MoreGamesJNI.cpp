@@ -3,6 +3,17 @@
 namespace game {
 namespace {
 
+/// A call that cannot reach Java logs the same as a failed lookup, unless it has a text of its own.
+JavaMethod pathGetter(const std::string& name, const char* callFailure = nullptr)
+{
+    const std::string lookupFailure = "get Method " + name + " Failed!";
+    return {.name = name,
+            .signature = "()Ljava/lang/String;",
+            .lookupFailure = lookupFailure,
+            .callFailure = callFailure ? callFailure : lookupFailure,
+            .nullFailure = "Method " + name + " return NULL!"};
+}
+
 std::vector<JavaMethod> methods()
 {
     return {
@@ -11,26 +22,10 @@ std::vector<JavaMethod> methods()
         {"show", "(ILjava/util/HashMap;)V", "get Method show Failed!", "MoreGamesJNI::show() failed!"},
         {"getIconsPath", "()Ljava/util/ArrayList;", "get Method getLocalPath Failed!",
          "MoreGamesJNI::getIconsPath() failed!"},
-        {.name = "getButtonImagePath",
-         .signature = "()Ljava/lang/String;",
-         .lookupFailure = "get Method getButtonImagePath Failed!",
-         .callFailure = "get Method getButtonImagePath Failed!",
-         .nullFailure = "Method getButtonImagePath return NULL!"},
-        {.name = "getDefaultAppIconPath",
-         .signature = "()Ljava/lang/String;",
-         .lookupFailure = "get Method getDefaultAppIconPath Failed!",
-         .callFailure = "get Method getDefaultAppIconPath Failed!",
-         .nullFailure = "Method getDefaultAppIconPath return NULL!"},
-        {.name = "getFirstAppIconPath",
-         .signature = "()Ljava/lang/String;",
-         .lookupFailure = "get Method getFirstAppIconPath Failed!",
-         .callFailure = "get getFirstAppIconPath Failed!",
-         .nullFailure = "Method getFirstAppIconPath return NULL!"},
-        {.name = "getSmallButtonImagePath",
-         .signature = "()Ljava/lang/String;",
-         .lookupFailure = "get Method getSmallButtonImagePath Failed!",
-         .callFailure = "get Method getSmallButtonImagePath Failed!",
-         .nullFailure = "Method getSmallButtonImagePath return NULL!"},
+        pathGetter("getButtonImagePath"),
+        pathGetter("getDefaultAppIconPath"),
+        pathGetter("getFirstAppIconPath", "get getFirstAppIconPath Failed!"),
+        pathGetter("getSmallButtonImagePath"),
     };
 }
 
