@@ -37,6 +37,19 @@ TEST_F(LoadingSceneTest, AFailureWaitsForTheMinimumAndSilenceForTheMaximum)
     EXPECT_NEAR(secondsUntilOver(), 5, 0.4);
 }
 
+TEST_F(LoadingSceneTest, ALayerThatHasItsSceneAsksOnceThatArrivesAndPushesNoOther)
+{
+    auto* layer = create<LoadingLayerBase>();
+    const Ref<Scene> scene = sceneManager().getLoadingScene(layer);
+    layer->showAd(kTypeCrosspromoAds);
+    frames(3);
+    EXPECT_FALSE(isLoading());
+    EXPECT_THAT(takeCalls(), IsEmpty());
+    sceneManager().pushLoaing(scene.get());
+    frames(3);
+    EXPECT_THAT(takeCalls(), ElementsAre("crosspromo.show()"));
+}
+
 TEST_F(LoadingSceneTest, AnOpenAdvertisementOutlastsTheMaximum)
 {
     startWithAdvertisement();

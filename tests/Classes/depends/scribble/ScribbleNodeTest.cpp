@@ -159,6 +159,13 @@ TEST_F(ScribbleNodeTest, ColourLookupsStayInsideThePicture)
     EXPECT_EQ(ScribbleUtil::getColor({}, {0, 0}), blank);
 }
 
+TEST_F(ScribbleNodeTest, ASpritesImageIsItsWholePictureUpright)
+{
+    auto* sprite = create<Sprite>("chart.png");
+    sprite->setPosition({-300, 700});
+    EXPECT_TRUE(ScribbleUtil::getImage(sprite).getPixels() == drawn(extent, chartColor).getPixels());
+}
+
 TEST_F(ScribbleNodeTest, TheClockDoesNotOverflow)
 {
     EXPECT_NEAR(double(ScribbleUtil::getCurrentTimeByMicroseconds()), device.getWallTime() * 1000, 1);
