@@ -43,7 +43,7 @@ constexpr Bottle bottles[] = {
                    .front = "res/Sandwich/2/mayo/vegetable_oil1.png",
                    .mask = "res/Sandwich/2/pesto/olive_oil_shadow.png",
                    .liquid = "res/Sandwich/2/pesto/oil.png"},
-     .stream = oilStream,
+     .stream = oilStream("res/Sandwich/2/mayo/oil_landing%d.png"),
      .inBowl = "res/Sandwich/2/mayo/bowl_vegetableoil.png"},
 };
 

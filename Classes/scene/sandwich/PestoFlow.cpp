@@ -100,7 +100,8 @@ void offerBowlful(CFLayer* scene, const Bowlful& bowlful, BowlNode* cup, const C
 void offerOliveOil(CFLayer* scene, BowlNode* cup, const Callback<>& back)
 {
     offerContainer(scene, oliveOil, [cup, back](LiquidNode* bottle) {
-        pourStream(bottle, oilStream, [bottle, back] { putAway(bottle, back); });
+        pourStream(bottle, oilStream("res/Sandwich/2/pesto/oil_landing%d.png"),
+                   [bottle, back] { putAway(bottle, back); });
         raiseInCup(cup, "res/Sandwich/2/pesto/blender_olive.png", "oil");
     });
 }

@@ -58,6 +58,11 @@ void pourStream(const LiquidNode* container, const Stream& stream, Callback<> en
     Sprite* flow = createStream(stream.frames, stream.first, std::move(ended));
     flow->setPosition(container->getPosition() + stream.offset);
     container->getParent()->addChild(flow, 10);
+    if (!stream.landing)
+        return;
+    Sprite* landing = createStream(stream.landing, stream.first, {});
+    landing->setPosition(flow->getPosition());
+    container->getParent()->addChild(landing, 10);
 }
 
 void sendAway(Node* tool)

@@ -24,9 +24,14 @@ struct Stream {
     const char* frames;
     int first;
     Vec2 offset;
+    const char* landing = nullptr; ///< pictures laid over those, which take the stream on to the vessel's contents
 };
 
-constexpr Stream oilStream{"res/Sandwich/2/pesto/oil%d.png", 0, {-172, -76}};
+/// Oil is poured into a shallow vessel and into a deep one.
+constexpr Stream oilStream(const char* landing)
+{
+    return {"res/Sandwich/2/pesto/oil%d.png", 0, {-172, -76}, landing};
+}
 
 void askForIngredients();
 /// Fades a picture into the vessel.

@@ -38,7 +38,7 @@ def banana_coin():
 
 OAT = seed_of("#fff1d2", 7.5) + line("M-4 0H4", WOOD, 1.2)
 BRAN = fill(ellipse(0, 0, 5, 2.2), "#a5692f")
-KERNEL = shape("M-7 -4Q0 -10 7 -4L4 7Q0 9 -4 7Z", "#ffb81f", gloss("M-3 -3H1", 2), rim=1.5, rim_colour="#dd8a12")
+KERNEL = shape("M-7 -4Q0 -10 7 -4L4 7Q0 9 -4 7Z", "#ffe36e", gloss("M-3 -3H1", 2), rim=1.5, rim_colour="#dd8a12")
 NUT = shape(scalloped(0, 0, 11, 8, 6, 0.3), "#e0a35c", line("M-7 0H7M-3 -4V4M3 -4V4", CRUST, 1.4), rim=1.4)
 RAISIN = shape(blob(0, 0, 8, 6, 7, 0.15, 2), "#7d3a40", gloss("M-3 -2H1", 1.6, 0.5), rim=1.2)
 MEAL = fill([ellipse(0, 0, 2.2), ellipse(7, 3, 1.5), ellipse(2, -7, 1.7)], "#ffdc73")
@@ -49,8 +49,8 @@ FLOUR = fill([ellipse(0, 0, 1.8), ellipse(6, 4, 1.2)], CREAM, 0.7)
 ANADAMA = Bread("anadama_bread", "#b9532a", "#f6b866", ((RAISIN, 11), (MEAL, 12)), MEAL)
 BANANA = Bread("banana_bread", "#ad6428", "#f7d58c", ((banana_coin(), 8), (NUT, 8)), NUT)
 BUCKWHEAT = Bread("buckwheat_bread", "#7d4728", "#c4966a", ((PUMPKIN_SEED, 10), (GROAT, 14)), GROAT)
-CORN = Bread("corn_bread", "#f2a22e", "#ffe36e", ((KERNEL, 17),), MEAL)
-WHITE_BREAD = Bread("white_bread", "#e89a3c", "#fff0cc", (), FLOUR)
+CORN = Bread("corn_bread", "#e8902a", "#fbc53a", ((KERNEL, 17),), MEAL)
+WHITE_BREAD = Bread("white_bread", "#e89a3c", "#fae1ae", (), FLOUR)
 WHOLE_WHEAT = Bread("whole_wheat_bread", "#c07a36", "#efcb98", ((OAT, 9), (BRAN, 20)), OAT)
 
 BREADS = ANADAMA, BANANA, BUCKWHEAT, CORN, WHITE_BREAD, WHOLE_WHEAT

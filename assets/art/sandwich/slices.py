@@ -53,15 +53,21 @@ def cut_line(cut):
     return polar(300, turn, x, y), polar(-300, turn, x, y)
 
 
-def score(bread, cut, width):
+def score(cut, width):
+    """See-through, so that it suits every bread."""
     slit = polygon(list(cut_line(cut)))
-    return clipped(FACE, place(line(slit, light(bread.crumb), width), 0, 3) + line(slit, shade(bread.crust), width))
+    return clipped(FACE, place(line(slit, WHITE, width, 0.55), 0, width) + line(slit, dark(CRUST), width, 0.8))
 
 
-def near_half(bread, cut, earlier_cuts=()):
+def finished_first_cut():
+    """It runs on down the crust where it meets the slice's near edge."""
+    return score(FIRST_CUT, 3.5) + line(f"M-177 94v{THICKNESS - 2}", dark(CRUST), 3.5, 0.8)
+
+
+def near_half(bread, cut, earlier_cut=""):
     far, near = cut_line(cut)
     half = polygon([far, near, (near[0], 400), (far[0], 400)])
-    scores = score(bread, cut, 3) + join(score(bread, earlier, 3.5) for earlier in earlier_cuts)
+    scores = score(cut, 3) + earlier_cut
     return place(masked(fill(half, WHITE), whole_slice(bread) + scores), -HALF_OFFSET[0], -HALF_OFFSET[1])
 
 
@@ -88,7 +94,8 @@ def files():
         under = blurred(fill(lowered(FACE, THICKNESS + 14), SHADOW, 0.3), 4)
         yield picture(f"{folder}/whole/{bread.name}1.png", *SIZE, under, whole_slice(bread))
         yield picture(f"{folder}/partCover/{bread.name}2.png", *SIZE, near_half(bread, FIRST_CUT))
-        yield picture(f"{folder}/partCover/{bread.name}3.png", *SIZE, near_half(bread, SECOND_CUT, [FIRST_CUT]))
+        yield picture(f"{folder}/partCover/{bread.name}3.png", *SIZE, near_half(bread, SECOND_CUT, finished_first_cut()))
         yield picture(f"{folder}/piece/{bread.name}2.png", *SIZE, triangle(bread))
+    yield picture(f"{folder}/first_cut.png", *SIZE, finished_first_cut())
     stencil = place(fill(PIECE_CRUMB, WHITE), scale=(1 / SAUCE_STENCIL_SQUEEZE, 1))
     yield picture(f"{folder}/sandwich_shadow.png", round(SIZE[0] / SAUCE_STENCIL_SQUEEZE), SIZE[1], stencil)

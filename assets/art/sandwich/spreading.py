@@ -5,7 +5,7 @@ from art.sauces.bowl import SAUCE_COLOURS
 from art.vocabulary import *
 
 # Two sauces are tinted so that a child can follow them on the breads of their own colour.
-COLOURS = SAUCE_COLOURS | {"mayo": pale(SAUCE_COLOURS["mayo"], 0.6), "butter": pale(SAUCE_COLOURS["butter"], 0.35)}
+COLOURS = SAUCE_COLOURS | {"mayo": "#fffae8", "butter": "#ffea78"}
 
 # The specks in each sauce, as (colour, how many, size).
 SPECKS = {
@@ -16,8 +16,8 @@ SPECKS = {
 }
 
 SPREAD = curve(
-    [(-70, -96), (-10, -92), (54, -99), (122, -92), (150, -66), (138, -30), (150, 10), (163, 58), (148, 92)]
-    + [(96, 93), (50, 101), (0, 94), (-52, 101), (-104, 93), (-152, 92), (-167, 56), (-152, 12), (-143, -30)]
+    [(-70, -96), (-10, -92), (54, -99), (122, -92), (150, -66), (138, -30), (150, 10), (165, 60), (154, 102)]
+    + [(100, 106), (52, 116), (0, 107), (-52, 116), (-104, 106), (-156, 102), (-168, 58), (-152, 12), (-143, -30)]
     + [(-155, -66), (-128, -92)]
 )
 
@@ -25,7 +25,7 @@ SPREAD = curve(
 def sauce(name, outline, *texture, share=1):
     colour, specks = COLOURS[name], SPECKS[name]
     bits = (speckles(outline, tint, int(count * share), size, 0.85, count) for tint, count, size in specks)
-    return shape(outline, colour, texture, bits, rim=3, rim_colour=shade(mix(colour, CRUST, 0.25), 0.2))
+    return shape(outline, colour, texture, bits, rim=3, rim_colour=shade(mix(colour, CRUST, 0.4), 0.24))
 
 
 def spread(name):

@@ -2,6 +2,7 @@
 
 from dataclasses import dataclass
 
+from art.kitchen.streams import POURING_TURN
 from art.vocabulary import *
 
 SIZE = (140, 300)
@@ -33,6 +34,15 @@ class GlassBottle:
         body, surface = box(0, (self.level + 146) / 2, 136, 146 - self.level), ellipse(0, self.level, 60, 7)
         fizz = bubbles(box(0, 40, 90, 170), 12, 4.5, seed=2)
         return gradient(body, light(colour), colour, shade(colour)) + fizz + fill(surface, pale(colour, 0.5))
+
+    def running_out(self, colour):
+        """The liquid that lies level in the tipped bottle, from its collar to where its own picture takes over."""
+        wall = place(fill(self.outline, WHITE), 0, 0, 0, (0.9, 1))
+        stretch = gradient(box(0, -33, 140, 106), WHITE, WHITE, WHITE, WHITE, (WHITE, 0))
+        surface = "M-140 -24Q-100 -28 -60 -22T20 -20T100 -16"
+        liquid = fill(surface + "V100H-140Z", colour) + line(surface, pale(colour, 0.5), 4)
+        liquid += place(gloss(self.shine, 8, 0.7), turn=POURING_TURN)
+        return masked(place(masked(wall, stretch), turn=POURING_TURN), liquid)
 
     def front(self, tint, collar, emblem):
         rim = shade(tint, 0.45)

@@ -29,6 +29,13 @@ def pool(surface, colour, *texture):
     return body + clipped(outline, [texture, shine]) + edge(outline, shade(colour, 0.2), 2.4)
 
 
+def shallows(surface, colour, *texture):
+    """A clear liquid: coloured along its shore, so that what lies in its middle keeps its own colours."""
+    outline = ellipse(*surface)
+    shore = fill(outline, WHITE, 0.1) + blurred(line(outline, WHITE, surface[3] * 0.6, 0.85), 9)
+    return masked(shore, pool(surface, colour)) + clipped(outline, texture) + edge(outline, shade(colour, 0.14), 2.4)
+
+
 def herbs(outline, count, seed=0):
     flecks = (("#3b7d2c", 4), ("#a5d860", 3.6), ("#f6ecb8", 2.8))
     return join(speckles(outline, colour, count, size, seed=seed + i) for i, (colour, size) in enumerate(flecks))

@@ -2,7 +2,7 @@
 
 from art.kitchen.cup import WATER
 from art.kitchen.vessels import Vessel, dish
-from art.sauces.bowl import SAUCE_COLOURS, pool, sauce, swirl
+from art.sauces.bowl import SAUCE_COLOURS, pool, sauce, shallows, swirl
 from art.sauces.ingredients import BUTTER, POWDER, butter_block, corn_cob, heap
 from art.vocabulary import *
 
@@ -53,7 +53,7 @@ def pan_layers():
     yield "pan2", pan_back()
     yield "pan1", pan_front()
     yield "pan_cronstarch", PAN.holding(dust, place(heap(160, 62), -52, 14))
-    yield "pan_water", PAN.holding(faded(pool(SURFACE, pale(WATER, 0.15), ripples), 0.3))
+    yield "pan_water", PAN.holding(shallows(SURFACE, WATER, ripples))
     for stage in range(4):
         yield f"mixture{stage + 1}", PAN.holding(mixture(stage))
 

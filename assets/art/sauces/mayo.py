@@ -2,8 +2,9 @@
 
 from art.kitchen.streams import Stream
 from art.sauces.bottles import FLASK, NOZZLE, OIL_BOTTLE, SIZE, squeeze_bottle
-from art.sauces.bowl import SAUCE_COLOURS, SURFACE, in_bowl, peak, pool, sauce, swirl
+from art.sauces.bowl import SAUCE_COLOURS, SURFACE, in_bowl, peak, pool, sauce, shallows, swirl
 from art.sauces.ingredients import EGG, SHELL, YOLK, egg, flower, grapes, yolk
+from art.sauces.pesto import OIL_STREAM
 from art.vocabulary import *
 
 FOLDER = "res/Sandwich/2/mayo"
@@ -12,7 +13,9 @@ MUSTARD = "#ffc42e"
 GLASS = "#cdeefb"
 EGG_SIZE = (120, 140)
 
-VINEGAR_STREAM = Stream(VINEGAR, FLASK.LIP, landing=(-208, 132), middle=(-140, 80), width=20, opacity=0.92)
+VINEGAR_STREAM = Stream(
+    VINEGAR, FLASK.LIP, landing=(-208, 132), middle=(-140, 80), width=20, inside=FLASK.running_out(VINEGAR)
+)
 MUSTARD_STREAM = Stream(MUSTARD, NOZZLE, landing=(-196, 118), middle=(-110, 60), width=16, ending="coil")
 
 NEAR_CRACK = [(-46, -14), (-33, 2), (-22, -8), (-9, 8), (4, -5), (18, 7), (30, -8), (38, 0), (46, -14)]
@@ -64,8 +67,8 @@ def mixture(stage):
 def bowl_contents():
     slicks = [line(ellipse(x, y, 11, 5), WHITE, 2, 0.9) for x, y in ((-96, -18), (92, -26), (70, -2))]
     yield "bowl_eggyolk", place(raw_egg(), 6, -18)
-    yield "bowl_vinger", faded(pool((0, -16, 132, 48), pale(VINEGAR, 0.2)), 0.32)
-    yield "bowl_vegetableoil", faded(pool((0, -22, 144, 54), light(YELLOW, 0.08)), 0.42) + join(slicks)
+    yield "bowl_vinger", shallows((0, -16, 138, 50), VINEGAR)
+    yield "bowl_vegetableoil", shallows((0, -22, 148, 56), YELLOW) + join(slicks)
     yield "bowl_mustard", peak(6, -46, MUSTARD)
     for stage in range(4):
         yield f"bowl_mix{stage + 1}", mixture(stage)
@@ -91,5 +94,6 @@ def files():
         yield picture(f"{FOLDER}/{name}.png", *SIZE, drawing)
     yield from VINEGAR_STREAM.pictures(f"{FOLDER}/vinegar%d.png")
     yield from MUSTARD_STREAM.pictures(f"{FOLDER}/mustard%d.png")
+    yield from OIL_STREAM.landings(f"{FOLDER}/oil_landing%d.png", depth=18, first=0)
     for name, content in bowl_contents():
         yield in_bowl(f"{FOLDER}/{name}.png", content)

@@ -13,7 +13,9 @@ SMALL_BOWL = Vessel(y=-18, rx=104, ry=36, bottom=68, colour=ORANGE, lining=CREAM
 HEAPED = "M-96 -18C-112 -96 112 -96 96 -18A96 30 0 0 1 -96 -18Z"
 OLIVE_GLASS = "#cfe8b0"
 PEPPER = "#6f5546"
-OIL_STREAM = Stream(OIL, OIL_BOTTLE.LIP, landing=(-184, 146), middle=(-172, 76), width=17, ending="drops", opacity=0.95)
+OIL_STREAM = Stream(
+    OIL, OIL_BOTTLE.LIP, (-172, 120), middle=(-172, 76), width=17, ending=None, inside=OIL_BOTTLE.running_out(OIL)
+)
 
 # The whirling pesto is pinned to the floor of the jar by this point of its canvas.
 MIX_ANCHOR = from_corner(*blender.SIZE, 0.62 * blender.SIZE[0], 0.06 * blender.SIZE[1])
@@ -97,6 +99,7 @@ def files():
     for size, layers in (((220, 156), small_bowl), (SIZE, bottle)):
         yield from (drawn(name, size, layer) for name, layer in layers.items())
     yield from OIL_STREAM.pictures(f"{FOLDER}/oil%d.png", first=0)
+    yield from OIL_STREAM.landings(f"{FOLDER}/oil_landing%d.png", depth=146, first=0)
     yield drawn("salt", (104, 180), shaker(POWDER, "#cfdbe8", BLUE, "S"))
     yield drawn("pepper", (104, 180), shaker("#a48a74", "#4a352c", RED, "P"))
     yield drawn("garlic_plate", (230, 130), place(dish(110, 54, MINT), 0, 2))

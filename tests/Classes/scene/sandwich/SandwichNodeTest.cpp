@@ -88,6 +88,27 @@ TEST_F(SandwichNodeTest, AfterAFailedSaveThePieceShowsNoEarlierFillings)
     EXPECT_TRUE(pictureOfPiece().getPixels() == plain.getPixels());
 }
 
+TEST_F(SandwichNodeTest, WithoutFillingsTheSlicesCloseUpWholeAndAsAPiece)
+{
+    const auto gapBetween = [](const char* slices) {
+        const Node* top = findPicture(slices);
+        return top->getPosition().y - top->getParent()->getChildren().front()->getPosition().y;
+    };
+    for (const bool filled : {true, false}) {
+        stage()->removeAllChildren();
+        SandwichNode* sandwich = filled ? addSandwichWith("ham") : addSandwich(SandwichNode::kSandwichTypeWhole);
+        sandwich->saveFoodNode();
+        sandwich->showCover({});
+        wait(0.7);
+        swipe(placeOf("bread/whole"), downwards);
+        wait(0.6);
+        EXPECT_THAT(placeOf("bread/whole"), isNear(bread + Vec2(0, 120))) << "where the sticks go";
+        EXPECT_NEAR(gapBetween("bread/whole"), filled ? 120 : 78, 0.01);
+        pictureOfPiece();
+        EXPECT_NEAR(gapBetween("bread/piece"), filled ? 120 : 78, 0.01);
+    }
+}
+
 TEST_F(SandwichNodeTest, SticksFillTheSlotsOneAtATimeAndTheNearOneIsOrdered)
 {
     constexpr Vec2 inNearAndFarSlot{0, 158};

@@ -73,13 +73,22 @@ void SandwichNode::showCover(Callback<> pressed)
         hints().removeAllTips();
         return isSwipeDown(way);
     };
-    const auto pressDown = [this, pressed = std::move(pressed)] {
-        breadTop->run(sequence(moveTo(0.5, coverPlace), call(pressed)));
-    };
+    const auto pressDown = [this, pressed = std::move(pressed)] { pressCoverDown(pressed); };
     hints().showDownTip(this, middle + Vec2(0, 200));
     breadTop->setVisible(true);
     ActionHelper::moveInToSceneBounce(breadTop, raisedCoverPlace, kActionDirectionUp,
                                       [this, isPress, pressDown] { awaitSwipe(breadTop, isPress, pressDown); });
+}
+
+void SandwichNode::pressCoverDown(Callback<> pressed)
+{
+    const Vec2 sag = getCoverSag();
+    // The sticks and the knife have their places on a top slice at `coverPlace`.
+    const auto meetSticks = [this, sag] {
+        for (Node* layer : std::initializer_list<Node*>{breadBottom, sauceClip, breadTop})
+            layer->setPosition(layer->getPosition() + sag);
+    };
+    breadTop->run(sequence(moveTo(0.5, coverPlace - sag), call(meetSticks), call(std::move(pressed))));
 }
 
 } // namespace game

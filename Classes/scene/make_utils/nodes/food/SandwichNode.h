@@ -44,7 +44,7 @@ public:
 
     // Eating: everything but the stick
 
-    void enableEat(Callback<void(const Touch&)> bitten, Callback<> finished);
+    void enableEat(Callback<void(const Touch&)> bitten, const Callback<>& finished);
     void resetEat();
 
 private:
@@ -57,6 +57,10 @@ private:
     bool initWithType(SandwichType type);
     void addSauce();
     Sprite* addServing(const std::string& foodName, Vec2 landingSpot);
+    bool hasFillings() const { return !foodNode->getChildren().empty(); }
+    /// How far below `coverPlace` the top slice comes to lie when nothing but sauce is under it.
+    Vec2 getCoverSag() const { return {0, hasFillings() ? 0 : 42}; }
+    void pressCoverDown(Callback<> pressed);
 
     /// The part of a stick's picture that stays in sight when it has been pressed in.
     static Rect pressedRect(const Sprite* stick);

@@ -12,8 +12,9 @@ constexpr const char* fillingsFile = "sandwich_foodNode.png";
 constexpr Size fillingsSize{1130, 764};
 constexpr Vec2 fillingsOrigin{544, 367};
 
-/// The last save failed, so a file that could be neither replaced nor removed belongs to an earlier sandwich.
-bool fillingsLost = false;
+/// The last sandwich had no fillings, or saving them failed: then a file that could be neither replaced nor removed
+/// belongs to an earlier one.
+bool nothingSaved = false;
 /// Of all sandwiches.
 int biteCounter = 0;
 
@@ -33,8 +34,8 @@ void SandwichNode::saveFoodNode(const Callback<void(RenderTexture*, const std::s
     setAllVisible(topPieces, true);
 
     const std::string path = picture->saveToFile(fillingsFile);
-    fillingsLost = path.empty();
-    if (fillingsLost)
+    nothingSaved = path.empty() || !hasFillings();
+    if (path.empty())
         files::remove(files::getWritablePath() + fillingsFile);
     else
         saved(picture, path);
@@ -43,11 +44,12 @@ void SandwichNode::saveFoodNode(const Callback<void(RenderTexture*, const std::s
 void SandwichNode::showPiece()
 {
     showSavedFillings();
+    const Vec2 sag = getCoverSag();
 
     const std::string bread = foodOrder().getBreadPiecePath();
     breadBottom->setPicture(bread);
     breadTop->setPicture(bread);
-    breadTop->setPosition(coverPlace);
+    breadTop->setPosition(coverPlace - sag);
     breadTop->setVisible(true);
 
     sauceStencil->add<Sprite>({}, 0, "res/Sandwich/bread/sandwich_shadow.png")->setScale(0.8, 1);
@@ -56,7 +58,7 @@ void SandwichNode::showPiece()
 
     if (const int number = foodOrder().getSandwichFood().stickIndex; number != -1) {
         Sprite* stick = createPressedStick(number);
-        stick->setPosition(middle + Vec2(4, 188));
+        stick->setPosition(middle + Vec2(4, 188) - sag);
         addChild(stick, topmost);
     }
 }
@@ -65,17 +67,17 @@ void SandwichNode::showSavedFillings()
 {
     foodNode->setScale(0.9);
     foodNode->setPosition(middle + Vec2(0, 60));
-    if (Texture* fillings = fillingsLost ? nullptr : loadSavedPicture(fillingsFile))
+    if (Texture* fillings = nothingSaved ? nullptr : loadSavedPicture(fillingsFile))
         foodNode->add<Sprite>({}, 0, fillings);
 }
 
-void SandwichNode::enableEat(Callback<void(const Touch&)> bitten, Callback<> finished)
+void SandwichNode::enableEat(Callback<void(const Touch&)> bitten, const Callback<>& finished)
 {
     const auto bite = [bitten = std::move(bitten)](const Touch& touch) {
         bitten(touch);
         munch(biteCounter);
     };
-    makeEdible(contentNode, "eatComp", bite, std::move(finished));
+    makeEdible(contentNode, "eatComp", bite, finished);
 }
 
 void SandwichNode::resetEat()

@@ -14,7 +14,7 @@ constexpr Vec2 slotPlaces[] = {{4, 148}, {134, 213}, {-24, 313}, {-144, 251}};
 constexpr int noSlot = -1;
 constexpr double pressDepth = 95;
 
-enum Depth { SunkKnifeZ = 6, CoverHalfZ, FlyingKnifeZ, GuideZ };
+enum Depth { EarlierCutZ, SunkKnifeZ = 6, CoverHalfZ, FlyingKnifeZ, GuideZ };
 
 bool isSwipeDownRight(Vec2 way)
 {
@@ -145,6 +145,8 @@ void SandwichNode::showCutNode(int cutNumber)
         return;
     const Diagonal& diagonal = diagonals[cutNumber];
     clearCutView();
+    if (cutNumber == 1)
+        stickLayer->add<Sprite>(coverPlace - middle, EarlierCutZ, "res/Sandwich/bread/first_cut.png");
     bringKnife(diagonal, [this, cutNumber] { cutNumber == 0 ? showCutNode(1) : onCutDone(); });
     for (int slot = 0; slot < slotCount; ++slot) {
         sticks.push_back(createPressedStick(stickSlots[slot]));
