@@ -88,6 +88,13 @@ def triangle(bread):
     )
 
 
+def sauce_stencil():
+    """The triangle's top, and the runs of sauce down its cut side."""
+    runs = [(-150, 10), (-118, 20), (-84, 8), (-48, 13), (-18, 6), (10, 26), (40, 7), (78, 16), (112, 7), (144, 18)]
+    ooze = curve([(-172, 30), (-168, 48), *((x, 46 + length) for x, length in runs), (168, 48), (172, 30)])
+    return place(fill([PIECE_CRUMB, ooze], WHITE), scale=(1 / SAUCE_STENCIL_SQUEEZE, 1))
+
+
 def files():
     folder = "res/Sandwich/bread"
     for bread in BREADS:
@@ -97,5 +104,4 @@ def files():
         yield picture(f"{folder}/partCover/{bread.name}3.png", *SIZE, near_half(bread, SECOND_CUT, finished_first_cut()))
         yield picture(f"{folder}/piece/{bread.name}2.png", *SIZE, triangle(bread))
     yield picture(f"{folder}/first_cut.png", *SIZE, finished_first_cut())
-    stencil = place(fill(PIECE_CRUMB, WHITE), scale=(1 / SAUCE_STENCIL_SQUEEZE, 1))
-    yield picture(f"{folder}/sandwich_shadow.png", round(SIZE[0] / SAUCE_STENCIL_SQUEEZE), SIZE[1], stencil)
+    yield picture(f"{folder}/sandwich_shadow.png", round(SIZE[0] / SAUCE_STENCIL_SQUEEZE), SIZE[1], sauce_stencil())
