@@ -96,12 +96,12 @@ def sauce_stencil():
 
 
 def files():
-    folder = "res/Sandwich/bread"
+    folder, first_cut = "res/Sandwich/bread", finished_first_cut()
     for bread in BREADS:
         under = blurred(fill(lowered(FACE, THICKNESS + 14), SHADOW, 0.3), 4)
         yield picture(f"{folder}/whole/{bread.name}1.png", *SIZE, under, whole_slice(bread))
         yield picture(f"{folder}/partCover/{bread.name}2.png", *SIZE, near_half(bread, FIRST_CUT))
-        yield picture(f"{folder}/partCover/{bread.name}3.png", *SIZE, near_half(bread, SECOND_CUT, finished_first_cut()))
+        yield picture(f"{folder}/partCover/{bread.name}3.png", *SIZE, near_half(bread, SECOND_CUT, first_cut))
         yield picture(f"{folder}/piece/{bread.name}2.png", *SIZE, triangle(bread))
-    yield picture(f"{folder}/first_cut.png", *SIZE, finished_first_cut())
+    yield picture(f"{folder}/first_cut.png", *SIZE, first_cut)
     yield picture(f"{folder}/sandwich_shadow.png", round(SIZE[0] / SAUCE_STENCIL_SQUEEZE), SIZE[1], sauce_stencil())
