@@ -21,21 +21,6 @@ BowlNode* createBottle()
     return bottle;
 }
 
-/// Turns the juice against the jug about the middle of its surface, so that it stays level and runs to the spout.
-void keepJuiceLevel(LiquidNode* jug)
-{
-    Sprite* juice = jug->getInLiquid();
-    juice->setPosition(juice->getPosition() + Vec2(0, juice->getContentSize().height / 2));
-    const Ticker::Tick level = [jug, juice](double) {
-        const double tipped = jug->getRotation() / 75;
-        juice->setRotation(-jug->getRotation());
-        juice->setAnchor({0.5, 1 + 0.12 * tipped});
-        juice->setScale(1 + 0.7 * tipped, 1);
-    };
-    level(0);
-    juice->schedule("level", 0, level);
-}
-
 ParticleSystem* addJuiceStream(BowlNode* bottle)
 {
     auto* stream = create<ParticleSystem>("particle/pourJuiceRight.plist");
@@ -62,6 +47,7 @@ void JuiceMakeScene::pourJuice()
     LiquidNode* jug = turnCupIntoJug();
     jug->run(moveTo(0.2, design(230, 434)));
     BowlNode* bottle = createBottle();
+    bottle->setScale(0.88); // at full size there is no room for it between the jug and the bottom edge
     addToContentLayer(bottle, 5);
     ActionHelper::moveInToSceneBounce(bottle, design(483, 165), kActionDirectionRight, [this, jug, bottle] {
         playSound("sound/voice over1/food_juice/pour juice to the bottle.mp3");
@@ -75,7 +61,7 @@ LiquidNode* JuiceMakeScene::turnCupIntoJug()
                                               Blender::cupMask, foodOrder().getJuicePath());
     jug->setLiquidPos({37, -60});
     jug->setRotateDegree(45);
-    keepJuiceLevel(jug);
+    keepLiquidLevel(jug, 1);
     std::exchange(blenderCup, nullptr)->removeFromParent();
     blenderJuice = nullptr;
     blenderPieces.clear();
@@ -100,8 +86,8 @@ void JuiceMakeScene::fillBottle(LiquidNode* jug, BowlNode* bottle)
 
 void JuiceMakeScene::presentBottle(BowlNode* bottle)
 {
-    bottle->run(sequence(moveTo(0.5, CMVisibleRect::getCenterOfScene()), call([this] { celebrate(this); }),
-                         after(2, [this, bottle] {
+    bottle->run(sequence(together(moveTo(0.5, CMVisibleRect::getCenterOfScene()), scaleTo(0.5, 1)),
+                         call([this] { celebrate(this); }), after(2, [this, bottle] {
                              leaveForDecoration();
                              ActionHelper::moveOutofSceneAndRemoveSelf(bottle, kActionDirectionLeft);
                          })));

@@ -58,6 +58,14 @@ void fallIntoPlace(Sprite* piece, double wait)
     piece->run(sequence(delay(wait), show(), eased(ease::bounceOut, moveBy(0.45, fall))));
 }
 
+LiquidNode* createWaterGlass()
+{
+    const std::string stem = "res/Sandwich/2/butter/cup2_";
+    auto* glass = create<LiquidNode>(stem + "0.png", stem + "1.png", stem + "shadow.png", stem + "water.png");
+    keepLiquidLevel(glass, surfaceInGlass);
+    return glass;
+}
+
 void sendOthersAway(LiquidNode* chosen)
 {
     auto* registry = MakeNodeManager::getInstance();
@@ -111,9 +119,7 @@ void JuiceMakeScene::offerLiquids()
                                   1};
     static constexpr Liquid milk{"milk", {823, 266}, {144, 234}, addStreamInFront, "res/juice/2Blend/milk%d.png", 0};
     hints().showMoveTip(this, design(735, 353), design(435, 413));
-    offerLiquid(create<LiquidNode>("res/Sandwich/2/butter/cup2_0.png", "res/Sandwich/2/butter/cup2_1.png",
-                                   "res/Sandwich/2/butter/cup2_shadow.png", "res/Sandwich/2/butter/cup2_water.png"),
-                water);
+    offerLiquid(createWaterGlass(), water);
     offerLiquid(create<LiquidNode>("res/juice/2Blend/milk.png"), milk);
 }
 

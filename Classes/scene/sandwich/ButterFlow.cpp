@@ -5,6 +5,7 @@
 #include "depends/hints/TipsUIController.h"
 #include "depends/layout/CMVisibleRect.h"
 #include "scene/make_utils/MakeNodeManager.h"
+#include "scene/make_utils/Pouring.h"
 #include "scene/make_utils/nodes/machines/Stove.h"
 #include "scene/make_utils/nodes/tools/ButterNode.h"
 #include "scene/make_utils/nodes/tools/ContentSpoonNode.h"
@@ -103,12 +104,13 @@ void SandwichMakeScene::sliceButter(Node* butter)
 
 void SandwichMakeScene::offerWater()
 {
-    offerContainer(this, waterCup, [this](LiquidNode* cup) {
+    LiquidNode* glass = offerContainer(this, waterCup, [this](LiquidNode* cup) {
         pourStream(cup, waterStream, [this, cup] {
             addIngredient(mixVessel, "res/Sandwich/2/butter/pan_water.png", "water");
             putAway(cup, [this] { countButterPart(); });
         });
     });
+    keepLiquidLevel(glass, surfaceInGlass);
 }
 
 void SandwichMakeScene::countButterPart()

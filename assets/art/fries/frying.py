@@ -9,7 +9,7 @@ PAN_SIZE = (560, 320)
 COLANDER_SIZE = (360, 220)
 PAN_X = -12
 PAN_OPENING = ellipse(0, -52, 196, 86)
-OIL = "#f9d468"
+OIL = "#ee9f2a"
 OIL_SURFACE = ellipse(0, -26, 190, 80)
 BASKET_OPENING = ellipse(-62, -6, 100, 44)
 STAGES = ((RAW, YELLOW), (GOLDEN, GREEN), (BURNT, RED))
@@ -22,12 +22,12 @@ def pan():
     )
     daisy = fill(scalloped(0, 0, 21, 19, 6, 0.45), WHITE) + fill(ellipse(0, 0, 6.5), YELLOW)
     daisies = [place(daisy, x, 90 - x * x / 620, scale=(1 - abs(x) / 520, 1)) for x in range(-160, 161, 64)]
-    wall = gradient(PAN_OPENING, "#6f8499", "#c3d2df", "#8fa3b6", across=True)
+    wall = gradient(PAN_OPENING, "#e3bf94", "#fff6e2", "#f0d6b0", across=True)
     return [
         handle + place(handle, flip=True),
         shape(body, RED, daisies, gloss("M-194 12Q-190 50 -176 70", 7, 0.5)),
         shape(ellipse(0, -52, 213, 99), CHINA, rim_colour=dark(RED), depth=0.4),
-        wall + clipped(PAN_OPENING, fill(ellipse(0, 20, 170, 70), "#71869a")) + edge(PAN_OPENING, dark(STEEL), 3),
+        wall + clipped(PAN_OPENING, fill(ellipse(0, 20, 170, 70), "#ecd0a4")) + edge(PAN_OPENING, dark(RED), 3),
     ]
 
 
@@ -37,31 +37,29 @@ def in_pan(*drawings):
 
 def oil():
     sheen = gloss("M-150 -52Q-110 -88 -40 -92", 6, 0.55) + gloss("M70 14Q110 8 134 -6", 4, 0.4)
-    light_on_it = glow(-20, -36, 160, 58, "#fff3b8", 0.8)
-    return shape(OIL_SURFACE, OIL, light_on_it, sheen, rim=3, rim_colour="#d58a1f", depth=0)
+    light_on_it = glow(-20, -36, 160, 58, "#ffcf5e", 0.7)
+    return shape(OIL_SURFACE, OIL, light_on_it, sheen, rim=3, rim_colour="#b86c14", depth=0)
 
 
 def frying_sticks(colour):
     chance = random.Random(4)
-    spots = sorted(scatter(ellipse(0, -38, 128, 44), 17, 31, seed=6), key=lambda spot: spot[1])
-    return [place(stick(98, 21, colour, seed), x, y, 90 + chance.uniform(-36, 36)) for seed, (x, y) in enumerate(spots)]
+    spots = sorted(scatter(ellipse(0, -38, 128, 44), 22, 27, seed=6), key=lambda spot: spot[1])
+    return [place(stick(104, 22, colour, seed), x, y, 90 + chance.uniform(-36, 36)) for seed, (x, y) in enumerate(spots)]
 
 
 def sizzle(frame):
     bubble = shape(ellipse(0, 0, 9, 7.5), "#fff1b4", fill(ellipse(-3, -3, 2.6), WHITE), rim=1.6, rim_colour="#dc9a2a")
-    return strewn(ellipse(0, -34, 180, 64), bubble, 90, 15, seed=frame, turn=0, sizes=(0.45, 1.3))
+    return strewn(ellipse(0, -34, 180, 64), bubble, 64, 17, seed=frame, turn=0, sizes=(0.45, 1.3))
 
 
 def smoke():
-    def plume(x, height, size):
-        puffs = [
-            scalloped(x + (-1) ** i * 9, 40 - i * height / 4, size * (0.4 + i * 0.16), size * (0.36 + i * 0.13), 7)
-            for i in range(5)
-        ]
-        curl = line(f"M{x - 14} {40 - height}q0 -16 16 -14q14 4 6 16", WHITE, 4, 0.6)
-        return shape(puffs, "#a7a1ac", curl, rim=1.5, rim_colour="#77707e")
+    def plume(x, height, size, way):
+        tail = ribbon([(x, 44), (x + way * 12, 18), (x - way * 8, -10), (x, 40 - height)], [5, 13, 22, 30])
+        cloud = scalloped(x, 26 - height, size, size * 0.68, 7, 0.2)
+        curl = line(f"M{x - 16} {32 - height}q0 -18 17 -16q15 4 7 16q-6 5 -10 -1", WHITE, 4, 0.8)
+        return shape([tail, cloud], "#b9b2c2", curl, rim=1.6, rim_colour="#6f6879")
 
-    return faded([plume(-100, 90, 44), plume(100, 98, 46), plume(0, 116, 52)], 0.88)
+    return [plume(-104, 84, 44, 1), plume(104, 90, 46, -1), plume(0, 112, 54, 1)]
 
 
 def colander():
@@ -94,7 +92,7 @@ def served(batches):
 def bar(filled):
     track = box(0, 0, 482, 24, 12)
     zones = [
-        shape(box(160 * (index - 1), 0, 162, 40), colour if filled else pale(colour, 0.66), rim=0)
+        shape(box(160 * (index - 1), 0, 162, 40), colour if filled else pale(colour, 0.5), rim=0)
         for index, (_, colour) in enumerate(STAGES)
     ]
     inside = clipped(track, [zones, line("M-80 -14V14M80 -14V14", WHITE, 3), gloss("M-228 -5H228", 4, 0.45)])
@@ -120,7 +118,7 @@ def files():
     yield picture(f"{folder}/colander.png", *COLANDER_SIZE, colander())
     yield picture(f"{folder}/colander_2.png", *COLANDER_SIZE, near_side(colander(), BASKET_OPENING, 4))
     yield picture(f"{folder}/colanderpotato.png", *COLANDER_SIZE, place(heap(24, 56, 28, GOLDEN, 88, 19, 5), -62, -4))
-    yield picture(f"{folder}/colander_potato.png", 124, 104, place(heap(14, 18, 20, RAW, 80, 17, 1), y=4))
+    yield picture(f"{folder}/colander_potato.png", 124, 104, place(heap(13, 9, 27, RAW, 86, 20, 1), y=5))
     yield picture("res/frechfries/2/smoke.png", 320, 340, smoke())
     yield picture("ui/fry_progress/progress_d.png", 500, 40, bar(filled=False))
     yield picture("ui/fry_progress/progress_u.png", 500, 40, bar(filled=True))

@@ -6,10 +6,10 @@ from art.vocabulary import *
 SIZE = (177, 136)
 PIECES_SIZE = (270, 190)
 PILE_SIZE = (190, 210)
-SKIN = "#e6b46c"
+SKIN = "#dfa45a"
 MUD = "#77502f"
-OUTLINE = curve([(-82, 8), (-70, -26), (-38, -44), (-4, -50), (36, -57), (70, -40), (83, -4), (70, 34), (34, 51),
-                 (-6, 52), (-42, 56), (-71, 40)])
+OUTLINE = curve([(-82, 12), (-73, -20), (-46, -38), (-14, -44), (14, -56), (48, -56), (74, -34), (83, 0), (70, 34),
+                 (40, 50), (4, 49), (-32, 57), (-66, 45)])
 CUTS = (-64, -38, 0, 40)
 
 
@@ -18,9 +18,11 @@ def potato():
         dimple = line("M-7 -1Q0 5 7 -1", dark(SKIN), 2.6, 0.75) + fill(ellipse(0, -3, 2.6, 1.8), dark(SKIN), 0.6)
         return place(glow(0, 0, 13, 10, CRUST, 0.5) + dimple, x, y, turn)
 
-    eyes = [eye(*spot) for spot in ((-48, 14, 20), (8, 26, -8), (48, -18, -24), (-8, -14, 6), (52, 20, -40))]
-    freckles = speckles(OUTLINE, CRUST, 34, 2.2, 0.6, 3)
-    return shape(OUTLINE, SKIN, freckles, eyes, gloss("M-62 -14Q-52 -30 -26 -35"), gloss("M-12 -38L-4 -39"))
+    eyes = [eye(*spot) for spot in ((-44, 20, 20), (-6, 30, -8), (30, -18, -24), (-12, -14, 6), (66, 12, -40))]
+    bumps = glow(-42, -8, 38, 24, CREAM, 0.35) + glow(34, -28, 40, 22, CREAM, 0.4) + glow(20, 44, 70, 20, BROWN, 0.2)
+    freckles = speckles(OUTLINE, BROWN, 46, 1.8, 0.4, 3) + speckles(OUTLINE, CREAM, 20, 1.8, 0.5, 8)
+    shine = gloss("M-66 -8Q-58 -24 -36 -29") + gloss("M12 -43Q26 -48 40 -46", 5)
+    return shape(OUTLINE, SKIN, bumps, freckles, eyes, shine)
 
 
 def muddy_potato():
@@ -30,7 +32,7 @@ def muddy_potato():
     smears = [blurred(fill(blob(*spot, 9, 0.25), MUD, 0.5), 4) for spot in ((-40, -24, 30, 14), (14, 8, 34, 13))]
     mud = [fill(patch, MUD, 0.88) + speckles(patch, "#a57c50", 22, 2.4) for patch in (caked, splash)]
     grit = speckles(OUTLINE, MUD, 46, 2.2, 0.8, 5)
-    return potato() + clipped(OUTLINE, [fill(OUTLINE, "#96703f", 0.42), smears, grit, mud]) + edge(OUTLINE, dark(SKIN))
+    return potato() + clipped(OUTLINE, [fill(OUTLINE, "#96703f", 0.2), smears, grit, mud]) + edge(OUTLINE, dark(SKIN))
 
 
 def flesh(outline):
@@ -51,7 +53,7 @@ def slice_of_potato(index):
     skin = clipped(box((left + right) / 2, 0, right - left + 1, 140), potato())
     if index < len(CUTS):
         end = cut_face(right)
-        rounded_end = clipped(end, potato()) + line(end, dark(SKIN), 4) + line(end, RAW, 1.6)
+        rounded_end = clipped(end, potato()) + line(end, dark(SKIN), 3, 0.7)
         skin += clipped(box(right + 20, 0, 40, 140), rounded_end)
     return skin + (flesh(cut_face(left)) if index else "")
 
@@ -67,7 +69,7 @@ def laid_out_slices(count):
 
 def stick_pile(stage):
     """Lies low on its canvas: the scene sets it down well above the middle of the plate."""
-    return place(heap(16, 34, 22, RAW, 88, 18, seed=2)[: stage * 4], y=48)
+    return place(heap(16, 30, 28, RAW, 96, 21, seed=2)[: stage * 4], y=48)
 
 
 def files():

@@ -47,7 +47,8 @@ def in_basin(drawing):
 
 
 def deep_water():
-    surface = box(6, 42, 535, 224, 82)
+    far_edge = "M-261 6C-261 -50 -216 -72 -170 -68" + "q22 8 44 0t44 0" * 4 + "C228 -72 273 -50 273 6"
+    surface = far_edge + "V72Q273 154 191 154H-179Q-261 154 -261 72Z"
     ripples = [gloss(f"M{x} {y}q14 -9 28 0t28 0", 4) for x, y in ((-190, -44), (90, -50), (180, -30), (-70, -38))]
     rings = [line(ellipse(14, 14, radius, radius * 0.36), WHITE, 3, 0.5) for radius in (44, 84)]
     body = gradient(surface, pale(WATER, 0.25), shade(WATER, 0.06), opacity=0.85)

@@ -4,13 +4,13 @@ import random
 
 from art.vocabulary import *
 
-RAW = "#fbefbd"
+RAW = "#fff0ab"
 GOLDEN = "#ffcb38"
 BURNT = "#8a5028"
 
 # For each stage: the rim, the browning at the tips, and the specks.
 TONES = {
-    RAW: ("#ab8538", "#f0d68a", "#fffbe8"),
+    RAW: ("#a87a26", "#efc65a", "#fffbe8"),
     GOLDEN: ("#b36a14", "#ee8a1c", "#fffaf0"),
     BURNT: ("#3f2116", "#3a2018", "#44261a"),
 }
@@ -34,7 +34,8 @@ def stick(length, width, colour=GOLDEN, seed=0):
     cut_end = -half + width * 0.42
     end_face = [(-side, -length), (side, -length), (side, cut_end - 4), (side * 0.3, cut_end), (-side, cut_end - 2)]
     texture = [
-        line(along(side * 0.8, -half, half), browning, width * 0.5, 0.5),
+        line(along(side * 0.8, -half, half), browning, width * 0.56, 0.75),
+        line(along(side * 0.24, cut_end, half), rim, width / 16, 0.3),
         [glow(0, tip, width * 1.2, length * 0.24, browning, 0.5) for tip in (-half, half)],
         fill(polygon(end_face), light(colour, 0.13), 0.75),
         gloss(
@@ -54,7 +55,7 @@ def heap(count, rx, ry, colour, length=96, width=19, seed=0):
     for index in range(count):
         height = index / count
         x, y = polar(rx * (1 - height) ** 0.6, index * 137.5 + seed * 40, squash=ry / rx)
-        turn = 90 + (-1) ** index * chance.uniform(8, 42)
+        turn = 90 + (-1) ** index * chance.uniform(4, 30)
         one = stick(round(length * chance.uniform(0.85, 1.1)), width, colour, seed + index)
         sticks.append(place(one, x, y - height * ry * 0.6, turn + chance.choice((0, 180))))
     return sticks

@@ -3,6 +3,8 @@
 from art.kitchen.vessels import dish
 from art.vocabulary import *
 
+BOARD = "#8fdcbf"  # Not wood, on which a potato would hardly show.
+
 
 def plate(rx, ry, colour):
     return [shadow(2, 8, rx - 10, ry - 6), dish(rx, ry, colour)]
@@ -13,17 +15,21 @@ def board():
         "M-258 -164H216Q254 -164 258 -126L262 -62Q264 -48 278 -46Q304 -42 304 -12Q304 20 282 22Q268 24 269 40"
         "L273 100Q275 140 234 140H-264Q-306 140 -304 100L-296 -126Q-294 -164 -258 -164Z"
     )
-    wood = "#f7d9a4"
     groove = polygon([(-276, -146), (238, -146), (252, 120), (-284, 120)], 28)
-    knot = line(ellipse(-190, 70, 22, 8) + ellipse(-190, 70, 9, 3), shade(wood, 0.2), 2, 0.5)
+    nicks = strewn(box(-14, -10, 440, 200), gloss("M-14 0H14", 2, 0.4), 14, 60, turn=70)
+    sprig = line("M-30 0H26", WHITE, 3) + join(
+        place(fill("M0 0Q4 -14 22 -16Q20 0 0 0Z", WHITE), x, scale=(1, side)) for x in (-20, -2, 16) for side in (-1, 1)
+    )
     face = [
-        grain(outline, wood, 26, 0.6), knot, line(groove, CRUST, 5, 0.45), gloss("M-284 -110Q-284 -152 -240 -154", 5)
+        fill(groove, WHITE, 0.16) + line(groove, shade(BOARD, 0.16), 5) + nicks,
+        faded([place(sprig, -234, 88, -24), place(sprig, 194, -114, 156)], 0.6),
+        gloss("M-284 -110Q-284 -152 -240 -154", 5),
     ]
-    slab = place(shape(outline, CRUST), y=15) + shape(outline, wood, face, rim_colour=dark(CRUST), depth=0.5)
+    side = place(shape(outline, shade(BOARD, 0.16), rim_colour=dark(BOARD)), y=15)
+    slab = side + shape(outline, BOARD, face, depth=0.5)
     hole = ellipse(281, -12, 11, 14)
-    return blurred(
-        place(fill(outline, SHADOW, 0.28), 0, 22, scale=0.99), 3
-    ), without(hole, slab), edge(hole, dark(CRUST))
+    ground = blurred(place(fill(outline, SHADOW, 0.28), 0, 22, scale=0.99), 3)
+    return ground, without(hole, slab), edge(hole, dark(BOARD))
 
 
 def cloth():

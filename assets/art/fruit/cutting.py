@@ -39,9 +39,13 @@ def chunk(fruit):
 
 def crushed(fruit, seed):
     """Runs past like a conveyor belt, so nothing may cross the left or the right edge."""
-    area = box(0, 0, CRUSHED_CANVAS[0] - 44, CRUSHED_CANVAS[1] - 44)
-    pulp = speckles(area, fruit.colour, 44, 4.5, 0.85, seed)
-    return pulp + strewn(area, chunk(fruit), 20, 30, seed, sizes=(0.5, 1))
+    area = box(0, 0, CRUSHED_CANVAS[0] - 60, CRUSHED_CANVAS[1] - 56)
+    whirl = gloss("M-34 -4Q0 10 34 -4", 4.5, 0.9) + gloss("M-16 9Q2 14 18 8", 3, 0.7)
+    return [
+        speckles(area, fruit.colour, 56, 6, 0.9, seed),
+        strewn(area, chunk(fruit), 14, 38, seed, sizes=(0.85, 1.3)),
+        [place(whirl, x, y + seed % 3 * 6) for x, y in ((-90, -46), (-10, 30), (84, -18))],
+    ]
 
 
 def files():

@@ -52,7 +52,11 @@ def muzzle(y, nose):
 
 def classic():
     body = "M-36 -160C-38 -112 -112 -96 -112 -26V128Q-112 165 -72 165H72Q112 165 112 128V-26C112 -96 38 -112 36 -160Z"
-    return Bottle(body, BLUE, screw_cap(GREEN, 90), "M-66 -76Q-90 -54 -90 -22V86", 72, -206)
+    rings = pressed("M-40 -164Q0 -152 40 -164M-112 128Q0 156 112 128")
+    frill = pressed("M-75 -92" + "q15 24 30 4" * 2 + "q15 22 30 0" + "q15 20 30 -4" * 2)
+    glints = gloss("M-90 106V112", 11, 0.6) + gloss("M92 -16V30", 5, 0.5) + gloss("M-20 -190V-172", 7, 0.7)
+    pattern = rings + frill + glints + sparkle(62, -46, 13) + sparkle(80, -64, 7)
+    return Bottle(body, BLUE, screw_cap(GREEN, 90), "M-66 -76Q-90 -54 -90 -22V86", 72, -206, pattern=pattern)
 
 
 def potion():

@@ -23,7 +23,7 @@ def inner_band(bottle, colour, width):
 
 def back(bottle):
     parts = outlines(bottle)
-    veil = gradient(parts, pale(bottle.tint, 0.88), pale(bottle.tint, 0.7), opacity=0.9)
+    veil = gradient(parts, pale(bottle.tint, 0.86), pale(bottle.tint, 0.58), opacity=0.95)
     return without(parts, bottle.behind) + veil
 
 

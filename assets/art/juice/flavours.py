@@ -53,21 +53,23 @@ def juice(flavour):
 
 
 def drop(flavour):
-    return fill(ellipse(0, 0, 13), mix(flavour.top, flavour.bottom, 0.7))
+    return fill(ellipse(0, 0, 13), mix(flavour.top, flavour.bottom, 0.4))
 
 
 def water():
+    """Nearly clear in the middle, because blue over the fruit would turn it grey."""
     top, bottom = 6 - BASE_HEIGHT / 2, BASE_HEIGHT / 2
-    body = gradient(wave(top, bottom), ("#a5e0ff", 0.42), ("#8fd4ff", 0.1))
-    froth = without(wave(top + 8, bottom), fill(wave(top, 0), "#e6f7ff", 0.85))
-    return body + froth + bubbles(box(0, -40, 220, 170), 20, 6, 0.85)
+    body, below_froth = wave(top, bottom), wave(top + 9, bottom)
+    tint = gradient(body, *((BLUE, opacity) for opacity in (0.8, 0.14, 0.08, 0.14, 0.8)), across=True)
+    froth = without(below_froth, fill(body, pale(BLUE, 0.7), 0.85) + line(body, BLUE, 2))
+    return tint + froth + bubbles(box(0, -70, 200, 110), 16, 7, 0.95)
 
 
 def milk():
     top, bottom = 6 - BASE_HEIGHT / 2, BASE_HEIGHT / 2
-    body = gradient(wave(top + 10, bottom), ("#fffdf8", 0.9), ("#fff8ec", 0.72))
+    body = gradient(wave(top + 10, bottom), ("#fff8e6", 0.92), ("#ffeecb", 0.6))
     froth = strewn(box(0, top + 22, 240, 14), line(ellipse(0, 0, 4), "#e3d5bf", 1.6), 12, 16)
-    surface = without(wave(top + 10, bottom), fill(wave(top, 0), WHITE) + line(wave(top, 0), "#d9d2c8", 1.5))
+    surface = without(wave(top + 10, bottom), fill(wave(top, 0), WHITE) + line(wave(top, 0), "#a9bccf", 2.5))
     return body + surface + froth
 
 

@@ -14,9 +14,10 @@ BODY = PINK
 
 MOUTH = "M-114 -116C-114 -152 70 -152 104 -131Q118 -134 129 -131Q124 -118 112 -110C92 -79 -114 -80 -114 -116Z"
 JAR = "M-114 -116C-112 -40 -100 50 -91 108C-86 140 86 140 91 108C100 50 108 -40 112 -92Q118 -116 129 -131L0 -120Z"
+# Slim, because the jar is tipped over the bottle just under the top of the screen.
 HANDLE = (
-    "M-108 -84C-150 -98 -196 -92 -196 -38C-196 22 -150 70 -92 78L-96 48C-136 40 -166 6 -166 -36"
-    "C-166 -66 -138 -64 -104 -54Z"
+    "M-108 -78C-140 -86 -169 -70 -169 -22C-169 36 -138 78 -92 86L-96 60C-128 52 -146 22 -146 -20"
+    "C-146 -50 -130 -58 -104 -53Z"
 )
 
 
@@ -28,8 +29,8 @@ def blades():
 def jar_back():
     floor = fill(ellipse(0, 108, 88, 22), shade(TINT, 0.06), 0.8)
     return join(
-        shape(HANDLE, BODY, gloss("M-184 -40Q-184 -74 -150 -78", 6)),
-        gradient(JAR, pale(TINT, 0.7), pale(TINT, 0.45), TINT, across=True, opacity=0.88),
+        shape(HANDLE, BODY, gloss("M-160 -22Q-160 -60 -136 -69", 5)),
+        gradient(JAR, pale(TINT, 0.3), pale(TINT, 0.9), pale(TINT, 0.85), TINT, across=True, opacity=0.94),
         fill(MOUTH, pale(TINT, 0.25)),
         edge(MOUTH, shade(TINT, 0.36)),
         clipped(JAR, floor),
@@ -46,7 +47,7 @@ def jar_front():
     collar = "M-94 104C-80 134 80 134 94 104L94 122C84 154 -84 154 -94 122Z"
     near_lip = "M-114 -116C-114 -80 92 -79 112 -110Q124 -118 129 -131"
     return join(
-        without(MOUTH, glass(JAR, TINT, marks, shine, opacity=0.13, rim=0) + edge(JAR, shade(TINT, 0.36))),
+        without(MOUTH, glass(JAR, TINT, marks, shine, opacity=0.06, rim=0) + edge(JAR, shade(TINT, 0.36))),
         line(near_lip, shade(TINT, 0.36), 9),
         line(near_lip, pale(TINT, 0.8), 4),
         shape(collar, CREAM, rim_colour=dark(BODY), depth=0.4),
