@@ -161,7 +161,7 @@ void FriesCutScene::growStickPile(int cutsMade)
     if (!stickPile) {
         stickPile = place(picture, {670, 255}, PiecesZ);
         stickPile->setTag(potatoesLeft);
-        stickPile->setRotation(20 * (potatoesLeft - 2)); // fanned out, the three do not look like copies
+        stickPile->setRotation(10 * (2 - potatoesLeft)); // fanned out, the three do not look like copies
         stickPile->setOpacity(0);
         stickPile->run(together(fadeIn(0.3), moveBy(0.3, {130, 0})));
     }

@@ -81,14 +81,19 @@ void FriesFryScene::prepareServing()
     colander->attach<ComponentCarry>();
 }
 
-bool FriesFryScene::isOverPan(Vec2 finger)
+void FriesFryScene::logRelease(Vec2 finger)
 {
     logDebug("t->getLocation() %f, %f", finger.x, finger.y);
+}
+
+bool FriesFryScene::isOverPan(Vec2 finger)
+{
     return Rect(design(-8, 199), {557, 325}).contains(finger);
 }
 
 bool FriesFryScene::dropPile(Sprite* pile, Vec2 finger)
 {
+    logRelease(finger);
     hints().removeAllTips();
     if (!isOverPan(finger))
         return false;

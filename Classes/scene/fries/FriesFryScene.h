@@ -33,6 +33,7 @@ private:
     bool dropPile(Sprite* pile, Vec2 finger);
     void putInPot(Sprite* pile);
     void turnStoveOn();
+    static void logRelease(Vec2 finger);
     static bool isOverPan(Vec2 finger);
 
     // Frying

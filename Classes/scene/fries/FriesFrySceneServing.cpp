@@ -55,6 +55,7 @@ void FriesFryScene::changeSpoonTouch(SpoonMode mode)
 
 bool FriesFryScene::dropColanderInPan(Vec2 finger)
 {
+    logRelease(finger);
     if (!isOverPan(finger) || !canScoop)
         return false;
     putInSpoon();
@@ -63,7 +64,7 @@ bool FriesFryScene::dropColanderInPan(Vec2 finger)
 
 bool FriesFryScene::dropColanderOnPlate(Vec2 finger)
 {
-    logDebug("t->getLocation() %f, %f", finger.x, finger.y);
+    logRelease(finger);
     hints().removeAllTips();
     if (!donePlate->boxContains(finger))
         return false;

@@ -85,7 +85,8 @@ void JuiceMakeScene::cutNextCopy(const Fruit* fruit)
 
 void JuiceMakeScene::cut(const std::vector<Vec2>& points, ChoppedFoodNode* copy, const Fruit* fruit)
 {
-    if (!expect(cutLineIndex < std::ssize(points), fruit->foodName + " has too few cut points"))
+    const bool canCut = cutLineIndex < std::ssize(points) && fruit->pieceCount > 1;
+    if (!expect(canCut, fruit->foodName + " has too few pieces or cut points"))
         return finishCopy(fruit);
     copy->chopOff(cutLineIndex, points[cutLineIndex] + Vec2(-48, -11), 150, [this, points, copy, fruit] {
         spreadSlices(copy, ++cutLineIndex);

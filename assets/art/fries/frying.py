@@ -9,7 +9,7 @@ PAN_SIZE = (560, 320)
 COLANDER_SIZE = (360, 220)
 PAN_X = -12
 PAN_OPENING = ellipse(0, -52, 196, 86)
-OIL = "#ee9f2a"
+OIL = "#fddc6c"
 OIL_SURFACE = ellipse(0, -26, 190, 80)
 BASKET_OPENING = ellipse(-62, -6, 100, 44)
 STAGES = ((RAW, YELLOW), (GOLDEN, GREEN), (BURNT, RED))
@@ -37,13 +37,13 @@ def in_pan(*drawings):
 
 def oil():
     sheen = gloss("M-150 -52Q-110 -88 -40 -92", 6, 0.55) + gloss("M70 14Q110 8 134 -6", 4, 0.4)
-    light_on_it = glow(-20, -36, 160, 58, "#ffcf5e", 0.7)
-    return shape(OIL_SURFACE, OIL, light_on_it, sheen, rim=3, rim_colour="#b86c14", depth=0)
+    light_on_it = glow(-20, -36, 160, 58, "#fff3b0", 0.8)
+    return shape(OIL_SURFACE, OIL, light_on_it, sheen, rim=3, rim_colour="#d58a1f", depth=0)
 
 
 def frying_sticks(colour):
     chance = random.Random(4)
-    spots = sorted(scatter(ellipse(0, -38, 128, 44), 22, 27, seed=6), key=lambda spot: spot[1])
+    spots = sorted(scatter(ellipse(0, -38, 128, 44), 19, 29, seed=6), key=lambda spot: spot[1])
     return [place(stick(104, 22, colour, seed), x, y, 90 + chance.uniform(-36, 36)) for seed, (x, y) in enumerate(spots)]
 
 

@@ -36,8 +36,9 @@ def cloth():
     outline = "M-150 -88Q0 -98 152 -90Q170 0 182 78Q90 94 0 86Q-90 80 -182 88Q-160 0 -150 -88Z"
     checks = [stripes(outline, PINK, 24, turn, 0.45) for turn in (0, 90)]
     stitches = place(line(outline, WHITE, 3, dashes="8 8"), scale=(0.93, 0.87))
-    under = place(shape(outline, PINK, rim=3), 2, 8, 1.5)
-    return under + shape(outline, "#fff8f6", checks, stitches, rim=3, rim_colour=shade(PINK, 0.25), depth=0.3)
+    hem = mix(PINK, dark(PINK), 0.7)
+    under = place(shape(outline, PINK, rim=3, rim_colour=hem), 2, 8, 1.5)
+    return under + shape(outline, "#fff8f6", checks, stitches, rim=3, rim_colour=hem, depth=0.3)
 
 
 def files():

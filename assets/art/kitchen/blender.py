@@ -40,7 +40,7 @@ def jar_back():
 
 def jar_front():
     marks = [
-        line(f"M{44 - i * 3} {26 * i - 44}q{18 - i % 2 * 7} -1 {36 - i % 2 * 14} -6", WHITE, 3.5, 0.85)
+        line(f"M{44 - i * 3} {26 * i - 44}q{18 - i % 2 * 7} -1 {36 - i % 2 * 14} -6", shade(TINT, 0.2), 3.5, 0.7)
         for i in range(5)
     ]
     shine = gloss("M-92 -66Q-87 0 -79 52", 11, 0.6) + gloss("M-76 74L-74 86", 10, 0.6)

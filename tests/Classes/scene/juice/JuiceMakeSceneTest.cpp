@@ -116,6 +116,30 @@ TEST_F(JuiceMakeSceneTest, APairIsCutFromLeftToRightAndLeavesTogether)
     EXPECT_EQ(foodOrder().getStepIndex(), 1);
 }
 
+TEST_F(JuiceMakeSceneTest, FruitsThatTheTableCannotCutAreReportedAndPassedOver)
+{
+    makeFile("config/FruitCutConfig.csv", "id,name,pieces,x1,y1\r\n1,banana,1,72,138\r\n2,pear,3,52,99\r\n");
+    offerFlavours(JuiceMakeScene::scene());
+    tap(placeOfFlavour(9));
+    chop();
+    wait(2);
+    EXPECT_EQ(takeFaults().size(), 2U);
+    EXPECT_EQ(foodOrder().getStepIndex(), 1);
+}
+
+TEST_F(JuiceMakeSceneTest, TheWaterStaysLevelInTheTippedGlass)
+{
+    offerLiquids();
+    drag(placeOf(water), {432, 421});
+    wait(0.5);
+    tap(placeOf(water));
+    wait(0.9);
+    const Node* level = findShown("res/Sandwich/2/butter/cup2_water.png");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(timesHeard(pourSound), 1);
+    EXPECT_NEAR(level->toWorld({0, 0}).y, level->toWorld({100, 0}).y, 0.01);
+}
+
 TEST_F(JuiceMakeSceneTest, TheContainerThatSlidesAwayTakesNoTouch)
 {
     offerLiquids();
