@@ -9,12 +9,6 @@ def disc(radius):
     return ellipse(0, 0, radius)
 
 
-def around(drawing, count, radius=0, start=0):
-    """Copies in a ring, each with its top pointing outwards."""
-    angles = (start + 360 * i / count for i in range(count))
-    return join(place(drawing, *polar(radius, angle), angle) for angle in angles)
-
-
 def flesh(skin, colour, *texture, peel=7):
     wet = gloss("M-70 -34Q-60 -58 -38 -69", 7, 0.55)
     inside = fill(disc(100 - peel), colour) + clipped(disc(100 - peel), texture)

@@ -123,9 +123,9 @@ def melon():
 
 def star_fruit():
     outline = star(0, 0, 50, 5, 0.52, 0.2)
-    seeds = insides.around(place(insides.pip("#b9772b"), scale=0.36), 5, 12)
+    seeds = around(place(insides.pip("#b9772b"), scale=0.36), 5, 12)
     pulp = fill(star(0, 0, 41, 5, 0.5, 0.2), "#fff3a0"), seeds
-    veins = insides.around(line("M0 0V-11", "#f2cf45", 2), 5, 21)
+    veins = around(line("M0 0V-11", "#f2cf45", 2), 5, 21)
     one = place(shape(outline, "#b9c92f"), 4, 6) + shape(outline, "#ffd92e", pulp, veins, rim=3)
     return place(one, 2, -23, 8) + place(one, -40, 19, -14) + place(one, 38, 19, 20)
 
@@ -135,7 +135,7 @@ def pomegranate():
     body = "M-12 -48L-18 -66L-7 -60L0 -71L7 -60L18 -66L12 -48C70 -38 72 56 0 56C-72 56 -70 -38 -12 -48Z"
     seed = shape(ellipse(0, 0, 12, 14), "#e0204b", fill(ellipse(-4, -5, 3.5), WHITE, 0.8), rim=1.4)
     chamber = [place(seed, x, y) for x, y in ((-22, -64), (0, -69), (22, -64), (-12, -46), (12, -46), (0, -26))]
-    face = insides.flesh(red, "#fff0d2", insides.around(chamber, 5), peel=10)
+    face = insides.flesh(red, "#fff0d2", around(chamber, 5), peel=10)
     fruit = shape(body, red, glow(-16, -14, 36, 34, "#ff9a62", 0.6), gloss("M-40 4Q-40 -18 -24 -30"))
     return place(fruit, -28, 4, -10) + miniature(insides.slice_of(face, red), 0.45, 34, 21)
 

@@ -8,7 +8,6 @@ from art.vocabulary import *
 FOLDER = "res/Sandwich/2/pesto"
 SIZE = (340, 300)
 AXIS = 34
-MOUTH_Y, FLOOR_Y = -116, 130
 TINT = "#bfe6f7"
 BODY = PINK
 

@@ -39,7 +39,7 @@ def arrow(turn):
     return rimmed(place(place(bent, y=106), turn=turn), 4)
 
 
-def light():
+def spotlight():
     """A sun whose middle is nearly clear, so that the plate under it keeps its colour."""
     ray = shape(ribbon([(0, -102), (0, -110), (0, -119)], [9, 13, 15]), YELLOW, rim=2, rim_colour=ORANGE, depth=0.2)
     halo = blurred(line(ellipse(0, 0, 104), "#fff6a0", 30, 0.85), 7)
@@ -49,7 +49,7 @@ def light():
 
 def files():
     yield picture(f"{FOLDER}/ui_bg.png", 700, 560, board())
-    yield picture(f"{FOLDER}/light.png", 300, 300, light())
+    yield picture(f"{FOLDER}/light.png", 300, 300, spotlight())
     for number, (colour, x, y) in PLATES.items():
         yield picture(f"{FOLDER}/{number}_iconbg.png", 250, 210, place(plate(colour), x, y))
     for number, turn in ARROW_TURNS.items():

@@ -1,7 +1,23 @@
 """The room in which the girl eats her lunch."""
 
 from art.fruit.whole import FRUITS
-from art.rooms.furnishings import *
+from art.rooms.furnishings import (
+    PAINT,
+    TABLE,
+    WIDTH,
+    background,
+    band,
+    bunting,
+    gingham,
+    herb_pot,
+    planks,
+    shelf,
+    skirting,
+    soft,
+    teapot,
+    window,
+)
+from art.vocabulary import *
 
 
 def framed(x, y, colour, fruit):

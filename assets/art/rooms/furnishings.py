@@ -81,6 +81,19 @@ def flower(x, y, radius, colour):
     return fill(scalloped(x, y, radius, radius, 5, 0.5), colour) + fill(ellipse(x, y, radius * 0.3), "#ffd866")
 
 
+def _left_curtain(w, h, colour):
+    """For a window that reaches `w` sideways and `h` up and down from the origin."""
+    cloth = f"M{-w - 26} {-h - 18}H{-w * 0.42}C{-w * 0.45} {-h * 0.3} {-w * 0.8} {h * 0.2} {-w - 2} {h * 0.36}"
+    cloth += f"Q{-w + 18} {h * 0.7} {-w + 14} {h + 8}Q{-w - 6} {h + 16} {-w - 28} {h + 8}"
+    cloth += f"Q{-w - 18} {h * 0.4} {-w - 26} 0Z"
+    folds = [
+        line(f"M{-w * s} {-h}Q{-w * s - 6} {-h * 0.1} {-w - 12} {h * 0.34}", colour, 2.5, 0.6)
+        for s in (0.66, 0.88)
+    ]
+    fabric = soft(cloth, pale(colour, 0.42), polka_dots(cloth, radius=3.5, spacing=26), folds)
+    return fabric + soft(box(-w - 11, h * 0.37, 32, 12, 6), pale(YELLOW, 0.4))
+
+
 def window(x, y, width, height, curtain=PINK):
     """A curtained window on a sunny garden."""
     w, h = width / 2, height / 2
@@ -93,18 +106,9 @@ def window(x, y, width, height, curtain=PINK):
         fill(ellipse(-w * 0.5, h * 1.15, w, h * 0.7), "#aee29a"),
         tree(-w * 0.34, h * 0.72, height / 300),
     ]
-    cloth = f"M{-w - 26} {-h - 18}H{-w * 0.42}C{-w * 0.45} {-h * 0.3} {-w * 0.8} {h * 0.2} {-w - 2} {h * 0.36}"
-    cloth += f"Q{-w + 18} {h * 0.7} {-w + 14} {h + 8}Q{-w - 6} {h + 16} {-w - 28} {h + 8}"
-    cloth += f"Q{-w - 18} {h * 0.4} {-w - 26} 0Z"
-    folds = [
-        line(f"M{-w * s} {-h}Q{-w * s - 6} {-h * 0.1} {-w - 12} {h * 0.34}", curtain, 2.5, 0.6)
-        for s in (0.66, 0.88)
-    ]
-    drape = soft(cloth, pale(curtain, 0.42), polka_dots(cloth, radius=3.5, spacing=26), folds)
-    drape += soft(box(-w - 11, h * 0.37, 32, 12, 6), pale(YELLOW, 0.4))
-    frame = fill(
-        box(3, 6, width + 28, height + 28, 20), SHADOW, 0.08
-    ) + fill(box(0, 0, width + 28, height + 28, 20), PAINT)
+    drape = _left_curtain(w, h, curtain)
+    frame = fill(box(3, 6, width + 28, height + 28, 20), SHADOW, 0.08)
+    frame += fill(box(0, 0, width + 28, height + 28, 20), PAINT)
     bars = line(f"M0 {-h}V{h}", PAINT, 9) + soft(box(0, h + 14, width + 64, 14, 7), CREAM)
     rail = soft(box(0, -h - 20, width + 84, 11, 5), TABLE)
     return place([frame, clipped(pane, view), bars, drape, place(drape, flip=True), rail], x, y)

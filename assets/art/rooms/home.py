@@ -1,7 +1,26 @@
 """The title screen: the girl's kitchen, her table, the logo and the two buttons."""
 
 from art.fruit.whole import FRUITS
-from art.rooms.furnishings import *
+from art.rooms.furnishings import (
+    PAINT,
+    TABLE,
+    background,
+    band,
+    bunting,
+    flower,
+    gingham,
+    herb_pot,
+    jar,
+    shelf,
+    skirting,
+    soft,
+    sun,
+    teapot,
+    tiles,
+    utensils,
+    window,
+)
+from art.vocabulary import *
 
 WORKTOP = 70
 LOGO_RIM = "#8c2f52"

@@ -1,6 +1,7 @@
 """The meadow behind the food choice and the step maps."""
 
-from art.rooms.furnishings import *
+from art.rooms.furnishings import PAINT, background, band, cloud, flower, sun, sunburst, tree
+from art.vocabulary import *
 
 
 def rainbow(x, y, radius):

@@ -1,6 +1,7 @@
 """The kitchen table on which every food is made."""
 
-from art.rooms.furnishings import *
+from art.rooms.furnishings import background, herb_pot, jar, planks, shelf, skirting, teapot, tiles, utensils, window
+from art.vocabulary import *
 
 TABLE_EDGE = -168
 

@@ -15,10 +15,6 @@ def round_slice(skin, flesh, *inside, skin_width=5):
     return fill(DISC, skin) + fill(ellipse(0, 0, 50 - skin_width), flesh) + join(inside) + edge(DISC, dark(skin), 2.6)
 
 
-def around(drawing, count):
-    return join(place(drawing, turn=360 * i / count) for i in range(count))
-
-
 def pip(x, y, colour, length=4):
     return fill(ellipse(x, y, length * 0.55, length), colour)
 

@@ -4,9 +4,15 @@ import random
 
 from .arrange import faded, join, place
 from .colour import SHADOW, WHITE, dark, shade
-from .outlines import box, curve, ellipse
+from .outlines import box, curve, ellipse, polar
 from .paint import fill, line, shape
 from .tracing import bounds, scatter
+
+
+def around(drawing, count, radius=0, start=0):
+    """Copies in a ring, each with its top pointing outwards."""
+    angles = (start + 360 * i / count for i in range(count))
+    return join(place(drawing, *polar(radius, angle), angle) for angle in angles)
 
 
 def strewn(outline, drawing, count, spacing=0, seed=0, turn=180, sizes=(0.75, 1.15)):
@@ -66,7 +72,8 @@ def grain(outline, colour, count=8, opacity=0.45, seed=0):
 
 
 def sparkle(x, y, radius=14, colour=WHITE):
-    return place(fill("M0 -10Q1.6 -1.6 10 0Q1.6 1.6 0 10Q-1.6 1.6 -10 0Q-1.6 -1.6 0 -10Z", colour), x, y, 0, radius / 10)
+    points = "M0 -10Q1.6 -1.6 10 0Q1.6 1.6 0 10Q-1.6 1.6 -10 0Q-1.6 -1.6 0 -10Z"
+    return place(fill(points, colour), x, y, 0, radius / 10)
 
 
 def round_button(colour, symbol, radius=45):
