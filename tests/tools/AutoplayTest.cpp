@@ -186,6 +186,40 @@ TEST_F(ScriptTest, TheMonkeyPressesButtonsButDeclinesToQuit)
     EXPECT_GT(presses, 100);
 }
 
+TEST_F(ScriptTest, TheMonkeyRarelyLeavesForTheHomeScreen)
+{
+    int departures = 0;
+    int presses = 0;
+    stage()->add<Button>({60, 580}, 1, makePicture("ui/tap/home_btn.png", {90, 90}))->onClick = [&] { ++departures; };
+    stage()->add<Button>({900, 100}, 1, makePicture("toy.png", {90, 90}))->onClick = [&] { ++presses; };
+    EXPECT_EQ(play("monkey 600"), "");
+    EXPECT_LT(departures * 20, presses);
+}
+
+TEST_F(ScriptTest, TheFumblerRepeatsWhatItWasShownUntilADeadEnd)
+{
+    int cracks = 0;
+    auto* egg = stage()->add<Button>({300, 300}, 1, "egg.png");
+    egg->onClick = [&] {
+        if (++cracks < 30)
+            stage()->add<Sprite>({900, 500}, 0, makePicture(formatted("shell%d.png", cracks), {4, 4}));
+        egg->setPosition({300 + 10 * (cracks % 30), 300});
+    };
+    EXPECT_EQ(play("tap \"egg.png\"\nfumble 10"), "");
+    EXPECT_THAT(play("fumble 200"), HasSubstr("a dead end"));
+    EXPECT_GE(cracks, 30);
+}
+
+TEST_F(ScriptTest, TheFumblerHearsASoundThatACancelledTouchLeavesLooping)
+{
+    const std::string whirr = makeFile("whirr.mp3", "-");
+    auto* listener = addEgg(stage(), {300, 300})->listen<TouchListener>();
+    listener->onBegan = [](const Touch&) { return true; };
+    listener->onMoved = [&](const Touch&) { audio().playEffect(whirr, true); };
+    listener->onEnded = [](const Touch&) { audio().stopLoopingEffects(); };
+    EXPECT_THAT(play("drag \"egg.png\" ~50,0\nfumble 100"), HasSubstr("whirr.mp3 is left looping"));
+}
+
 TEST(AutoplayTest, AScriptThatCannotBeReadExitsWithTwo)
 {
     const Workbench bench;

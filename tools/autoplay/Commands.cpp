@@ -97,6 +97,7 @@ const std::map<std::string, CommandReader> commands = {
     {"background", command(&Player::background)},
     {"foreground", command(&Player::foreground)},
     {"monkey", command(&Player::monkeyAround, &LineReader::seconds)},
+    {"fumble", command(&Player::fumble, &LineReader::seconds)},
     {"shot", command(&Player::saveShot, &LineReader::word)},
     {"run", command(run, &LineReader::quoted)},
     {"stats", command(&Player::printStatistics)},

@@ -1,24 +1,27 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-
-#include <random>
+#include "tools/autoplay/Dice.h"
 
 namespace autoplay {
 
 class Player;
 
-/// A toddler at the screen. It has its own random numbers, so that it leaves the game's choices alone.
+/// A toddler at the screen.
 class Monkey {
 public:
-    Monkey(Player& hands, unsigned long seed) : player(hands), random(seed) {}
+    /// `homesickness` is the share of its chances to leave for the home screen that it takes.
+    Monkey(Player& hands, unsigned long seed, double homesickness)
+        : player(hands), dice(seed), leavingShare(homesickness)
+    {}
 
     /// Finishes the gesture in which the time runs out, and leaves the device level and in the foreground.
     void play(double seconds);
+    /// Says no to the back key's questions, if any are open.
+    void declineQuestions();
 
 private:
     void doSomething();
-    void declineToQuit();
 
     void tap();
     void doubleTap();
@@ -31,14 +34,14 @@ private:
     void pressBack();
     void visitBackground();
 
-    double between(double least, double most);
-    bool sometimes(double share) { return between(0, 1) < share; }
     /// Mostly on or near a shown picture, otherwise anywhere.
     engine::Vec2 aim();
+    engine::Vec2 aimAnywhere();
     engine::Vec2 stray(double reach);
 
     Player& player;
-    std::mt19937_64 random;
+    Dice dice;
+    double leavingShare;
 };
 
 } // namespace autoplay

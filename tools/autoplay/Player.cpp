@@ -15,6 +15,8 @@ namespace {
 
 constexpr Size designArea(960, 640);
 constexpr double patience = 30;
+/// Low enough for the monkey to spend some minutes on the road where it is dropped.
+constexpr double homesickness = 0.02;
 
 /// No touch is delivered during a transition, so a picture of the arriving scene is worth waiting for.
 bool isWithinReach(const Node* node)
@@ -27,7 +29,8 @@ bool isWithinReach(const Node* node)
 
 Player::Player(shell::SimulatedDevice& launched, shell::LogRecorder& recorder, Options chosen)
     : device(launched), log(recorder), options(std::move(chosen)),
-      monkey(*this, static_cast<unsigned long>(device.getWallTime()))
+      monkey(*this, static_cast<unsigned long>(device.getWallTime()), homesickness),
+      fumbler(*this, lessons, static_cast<unsigned long>(device.getWallTime()))
 {}
 
 void Player::play(const Script& script)
@@ -43,6 +46,7 @@ void Player::play(const Script& script)
 void Player::playLine(const Script::Line& line)
 {
     try {
+        isTeaching = true;
         line.command(*this);
         checkHealth();
     } catch (const std::exception& error) {
@@ -53,6 +57,7 @@ void Player::playLine(const Script::Line& line)
 
 void Player::frame()
 {
+    lessons.watchFrame(getFingerPlace());
     if (!device.getRuntime().hasEnded()) {
         awaitBackgroundWork();
         bool isDrawable = false;
@@ -66,7 +71,18 @@ void Player::frame()
 
 void Player::touch(TouchPhase phase, const std::vector<Finger>& fingers)
 {
+    if (phase == TouchPhase::Began && isTeaching)
+        lessons.watchFingerDown(fingers.front().location, getLoopingSounds());
+    else if (phase != TouchPhase::Moved)
+        lessons.watchFingerUp();
     statistics.timeUpdate([&] { device.touch(phase, fingers); });
+}
+
+void Player::tilt(double sideways)
+{
+    if (isTeaching)
+        lessons.watchTilt(sideways, getLoopingSounds());
+    device.tilt(sideways);
 }
 
 void Player::back()
@@ -85,6 +101,18 @@ void Player::foreground()
 {
     device.getRuntime().enterForeground();
     frame();
+}
+
+void Player::monkeyAround(double seconds)
+{
+    isTeaching = false;
+    monkey.play(seconds);
+}
+
+void Player::fumble(double seconds)
+{
+    isTeaching = false;
+    fumbler.play(seconds);
 }
 
 Vec2 Player::locate(const Place& place)

@@ -3,6 +3,7 @@
 #include "shell/headless/Gestures.h"
 #include "shell/headless/LogRecorder.h"
 #include "shell/headless/SimulatedDevice.h"
+#include "tools/autoplay/Fumbler.h"
 #include "tools/autoplay/LineReader.h"
 #include "tools/autoplay/Monkey.h"
 #include "tools/autoplay/Script.h"
@@ -28,11 +29,13 @@ public:
 
     void frame() override;
     void touch(engine::TouchPhase phase, const std::vector<engine::Finger>& fingers) override;
-    void tilt(double sideways) { device.tilt(sideways); }
+    void tilt(double sideways);
     void back();
     void background();
     void foreground();
-    void monkeyAround(double seconds) { monkey.play(seconds); }
+    void monkeyAround(double seconds);
+    void fumble(double seconds);
+    std::vector<std::string> getLoopingSounds() { return device.getAudioPlayer().getLoopingEffects(); }
 
     /// The place as a point of the view. Waits for its picture to be shown, and for that picture's scene to arrive.
     engine::Vec2 locate(const Place& place);
@@ -56,10 +59,14 @@ private:
     shell::LogRecorder& log;
     Options options;
     Statistics statistics;
+    Lessons lessons;
     Monkey monkey;
+    Fumbler fumbler;
     long frameCount = 0;
     std::size_t logLinesRead = 0;
     std::size_t soundsRead = 0;
+    /// Nothing is learnt from random play.
+    bool isTeaching = true;
     bool isOnLastLine = false;
 };
 

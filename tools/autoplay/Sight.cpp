@@ -49,21 +49,24 @@ bool letsThrough(const Node& node, Vec2 point)
     return node.isVisible() && node.getScales().x != 0 && node.getScales().y != 0;
 }
 
-bool isShown(const Node& node)
+bool isShown(const Node& node, double margin = 0)
 {
     const Vec2 middle = getMiddleInWorld(node);
     for (const Node* level = &node; level; level = level->getParent())
         if (!letsThrough(*level, middle))
             return false;
-    return !isTransparent(node) && director().getVisibleRect().contains(middle);
+    const Size screen = director().getVisibleSize();
+    return !isTransparent(node) &&
+           Rect(-margin, -margin, screen.width + 2 * margin, screen.height + 2 * margin).contains(middle);
 }
 
 } // namespace
 
-std::vector<Node*> findShownPictures()
+std::vector<Node*> findShownPictures(double margin)
 {
     std::vector<Node*> nodes = findNodesOnStage();
-    std::erase_if(nodes, [](const Node* node) { return node->getPicturePath().empty() || !isShown(*node); });
+    std::erase_if(nodes,
+                  [margin](const Node* node) { return node->getPicturePath().empty() || !isShown(*node, margin); });
     return nodes;
 }
 
@@ -81,6 +84,12 @@ bool isWrittenOnStage(const std::string& words)
         const auto* label = dynamic_cast<const Label*>(node);
         return label && label->getText().find(words) != std::string::npos;
     });
+}
+
+bool isOnHomeButton(Vec2 place)
+{
+    const Node* button = findShown("ui/tap/home_btn.png");
+    return button && getMiddleInWorld(*button).distanceTo(place) < 0.75 * button->getContentSize().width;
 }
 
 Vec2 getMiddleInWorld(const Node& node)
