@@ -212,12 +212,11 @@ TEST_F(ScriptTest, TheFumblerRepeatsWhatItWasShownUntilADeadEnd)
 
 TEST_F(ScriptTest, TheFumblerHearsASoundThatACancelledTouchLeavesLooping)
 {
-    const std::string whirr = makeFile("whirr.mp3", "-");
     auto* listener = addEgg(stage(), {300, 300})->listen<TouchListener>();
     listener->onBegan = [](const Touch&) { return true; };
-    listener->onMoved = [&](const Touch&) { audio().playEffect(whirr, true); };
+    listener->onMoved = [](const Touch&) { audio().playEffect("sound/sound1/blender.mp3", true); };
     listener->onEnded = [](const Touch&) { audio().stopLoopingEffects(); };
-    EXPECT_THAT(play("drag \"egg.png\" ~50,0\nfumble 100"), HasSubstr("whirr.mp3 is left looping"));
+    EXPECT_THAT(play("drag \"egg.png\" ~50,0\nfumble 100"), HasSubstr("blender.mp3 is left looping"));
 }
 
 TEST(AutoplayTest, AScriptThatCannotBeReadExitsWithTwo)

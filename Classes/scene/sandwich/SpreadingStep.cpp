@@ -16,6 +16,8 @@ namespace game {
 namespace {
 
 constexpr double enoughCoverage = 0.85;
+/// The knife is placed by its tip, so at the very edge of the screen there would be next to nothing left to grab.
+constexpr double knifeMargin = 60;
 
 ScribbleNode* addSauceCanvas(Node* plate)
 {
@@ -99,6 +101,8 @@ void SandwichMakeScene::scribbleSauce()
     const ComponentScribblePercent* coverage = measureCoverage(canvas);
     spreadKnife->removeAllComponents();
     auto* drag = spreadKnife->attach<ComponentTouchMove>();
+    const Size screen = director().getVisibleSize();
+    drag->setMoveArea({knifeMargin, knifeMargin, screen.width - 2 * knifeMargin, screen.height - 2 * knifeMargin});
     drag->onMoved = [this, canvas](const Touch&) {
         canvas->paint(spreadKnife->getPosition());
         cues().playLoopEffect("sound/sound1/Squish_SpoonInFood1.mp3");

@@ -109,6 +109,18 @@ TEST_F(SandwichSceneTest, SpreadingEndsOnceWhenTheSliceIsCovered)
     EXPECT_THAT(sounds().getLoopingEffects(), IsEmpty());
 }
 
+TEST_F(SandwichSceneTest, TheSpreadingKnifeCannotBePushedOutOfSight)
+{
+    beginSpreading();
+    const Node* knife = findPicture("knife_");
+    down(knife->getAnchorInWorld());
+    move({955, 5}, 2);
+    up();
+    EXPECT_GT(knife->getAnchorInWorld().x, 800);
+    EXPECT_LT(knife->getAnchorInWorld().x, 910);
+    EXPECT_GT(knife->getAnchorInWorld().y, 50);
+}
+
 TEST_F(SandwichSceneTest, HastyTapsMakeEachCutOnceAndLeaveNoSoundRunning)
 {
     begin(Fillings);
