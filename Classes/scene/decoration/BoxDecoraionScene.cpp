@@ -99,6 +99,7 @@ void BoxDecoraionScene::itemPicked(int tab, int number, Vec2 touchPoint)
     case kColourTab:
         return dipBrush(number);
     case kStickerTab:
+        logDebug("%f,%f", selectedItem->getPosition().x, selectedItem->getPosition().y);
         return stickOn({boxNode, {0, 60}, 1.6, LunchBoxManager::kPaintLunchBox}, number, touchPoint);
     }
 }

@@ -18,12 +18,15 @@ void PhotoPanel::reportSaving(bool saved)
 PhotoPanel::PhotoPanel(Texture* canvas, std::string savedPath) : photoPath(std::move(savedPath))
 {
     swallowTouches();
-    add<ColorLayer>({}, -1, Color{70, 40, 60, 140}); // or the photo gets lost in the very scene that it shows
+    add<ColorLayer>({}, -1, Color{255, 243, 214, 175}); // or the photo gets lost in the very scene that it shows
     addPhoto(canvas);
     add<Sprite>(CMVisibleRect::getCenterOfScene(), 3, "ui/photo/bg.png");
     addButton("ui/photo/emil_btn.png", {373, 137}, 1, [this] { sendEmail(); });
     addButton("ui/photo/download_btn.png", {578, 137}, 2, [this] { saveToAlbum(); });
-    addButton("ui/photo/close_btn.png", {732, 474}, 3, [this] { removeFromParent(); });
+    addButton("ui/photo/close_btn.png", {732, 474}, 3, [this] {
+        onClose();
+        removeFromParent();
+    });
 }
 
 void PhotoPanel::addPhoto(Texture* canvas)

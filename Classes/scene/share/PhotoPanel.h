@@ -13,6 +13,8 @@ public:
     /// `canvas` shows the whole screen, with rows from the bottom up; `savedPath` is the same picture's file.
     PhotoPanel(Texture* canvas, std::string savedPath);
 
+    Callback<> onClose;
+
 private:
     void addPhoto(Texture* canvas);
     void addButton(const char* picture, Vec2 designPoint, int buttonTag, Callback<> clicked);

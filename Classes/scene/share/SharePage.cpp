@@ -78,11 +78,22 @@ void SharePage::offerEatAgain(Callback<> serveAgain)
 {
     auto* button = uiLayer->add<Button>(CMVisibleRect::getCenterOfScene(), overPhotoZ, eatPicture);
     button->add<Sprite>({-35, 142}, 0, "ui/tap/eatagain.png")->run(ActionHelper::createFloatAction());
-    button->onClick = [button, serveAgain = std::move(serveAgain)] {
+    eatAgainButton = button;
+    button->onClick = [this, button, serveAgain = std::move(serveAgain)] {
+        eatAgainButton = nullptr;
         button->onClick = {};
+        button->stopAllActions();
         serveAgain();
         button->run(sequence(eased(ease::exponentialIn, together(rotateBy(0.2, 180), scaleTo(0.2, 0))), removeSelf()));
     };
+}
+
+void SharePage::moveEatAgain(Vec2 place, double size)
+{
+    if (!eatAgainButton)
+        return;
+    eatAgainButton->stopAllActions();
+    eatAgainButton->run(together(moveTo(0.2, place), scaleTo(0.2, size)));
 }
 
 void SharePage::shareBtnClicked()
@@ -91,8 +102,15 @@ void SharePage::shareBtnClicked()
         if (path.empty())
             PhotoPanel::reportSaving(false);
         else
-            uiLayer->add<PhotoPanel>({}, 10, canvas->getTexture(), path);
+            showPhoto(canvas->getTexture(), path);
     });
+}
+
+void SharePage::showPhoto(Texture* photo, const std::string& path)
+{
+    auto* panel = uiLayer->add<PhotoPanel>({}, 10, photo, path);
+    moveEatAgain(design(860, 300), 0.65); // it stays usable, beside the photo instead of on it
+    panel->onClose = [this] { moveEatAgain(CMVisibleRect::getCenterOfScene(), 1); };
 }
 
 void SharePage::saveForShare(const std::string& fileName, const PhotoCallback& done)

@@ -45,6 +45,11 @@ private:
 
     Button* addButton(const char* picture, ButtonTag buttonTag);
     void pageButtonClicked(ButtonTag buttonTag);
+    void showPhoto(Texture* photo, const std::string& path);
+    void moveEatAgain(Vec2 place, double size);
+
+    /// For as long as the offer stands.
+    Button* eatAgainButton = nullptr;
 };
 
 } // namespace game

@@ -1,7 +1,7 @@
 """The twenty fries boxes to choose from, and the plain one that the fries start in."""
 
 from art.fries.character_boxes import CHARACTERS
-from art.fries.portion import CARTON, carton, classic_box
+from art.fries.portion import BOX_OFFSET, CARTON, carton, classic_box, served
 from art.motifs import animals, nature, toys
 from art.vocabulary import *
 
@@ -116,6 +116,7 @@ DESIGNS = [design for pair in zip(SCENES, CHARACTERS) for design in pair]
 
 def files():
     for number, design in enumerate([plain_box, *DESIGNS]):
-        yield picture(f"res/dec/box/{number}.png", 330, 300, shadow(4, 128, 118, 11), design())
+        standing = shadow(4, 128, 118, 11), design()
+        yield picture(f"res/dec/box/{number}.png", 370, 350, served(standing, BOX_OFFSET))
         if number:
             yield picture(f"res/dec/icon/box/{number}.png", 104, 104, miniature(design(), 0.305))

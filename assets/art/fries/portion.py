@@ -4,6 +4,8 @@ from art.fries.sticks import stick
 from art.vocabulary import *
 
 BOX_OFFSET = (2, 94)
+STICKER_DROP = 80
+SERVED_SCALE = 1.12
 RIM_LINE = "M-134 -136C-84 -138 -70 -108 0 -108C70 -108 84 -138 134 -136"
 CARTON = RIM_LINE + (
     "Q142 -136 141 -126C134 -40 120 40 106 112Q103 128 86 131Q0 141 -86 131Q-103 128 -106 112"
@@ -52,5 +54,21 @@ def boxed_fries(fries_box=None):
     return place([fries(), place(fries_box or classic_box(), *BOX_OFFSET)], y=-18)
 
 
+def inside():
+    """The far wall of the carton, which comes into view as the fries are eaten."""
+    paper = "#fbeccb"
+    wall = "M-134 -136Q-122 -166 -92 -176Q0 -204 92 -176Q122 -166 134 -136L120 -80H-120Z"
+    depth = gradient(box(0, -134, 280, 70), (CRUST, 0), (CRUST, 0.65))
+    folds = line("M-92 -176L-84 -110M92 -176L84 -110", shade(paper, 0.25), 2.5)
+    return place(shape(wall, paper, depth, folds, speckles(wall, CRUST, 16, 3, 0.5), depth=0.3), *BOX_OFFSET)
+
+
+def served(drawing, origin=(0, 0)):
+    """Enlarged about the sticker's place, for a canvas whose middle is at `origin` on the fries' own."""
+    x, y = origin
+    return place(place(drawing, x, y - STICKER_DROP), -x, STICKER_DROP - y, scale=SERVED_SCALE)
+
+
 def files():
-    yield picture("res/frechfries/5/fries_1.png", 320, 400, fries())
+    yield picture("res/frechfries/5/fries_1.png", 360, 460, served(fries()))
+    yield picture("res/frechfries/5/box_inside.png", 330, 260, served(inside()))

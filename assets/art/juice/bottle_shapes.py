@@ -120,22 +120,22 @@ def jam_jar():
 
 
 def rocket():
-    body = "M-44 -160C-112 -80 -116 60 -76 150H76C116 60 112 -80 44 -160Z"
-    fin = shape("M86 24C120 50 128 110 123 166Q104 142 70 138Z", RED, gloss("M108 70Q114 90 114 108", 4))
-    nozzle = shape(polygon([(-56, 144), (56, 144), (66, 168), (-66, 168)], 6), YELLOW)
+    body = "M-44 -160C-122 -84 -122 70 -92 156H92C122 70 122 -84 44 -160Z"
+    fin = shape("M96 4C126 40 132 110 127 170Q110 150 80 146Z", RED, gloss("M118 80Q121 98 120 116", 4))
+    nozzle = shape(polygon([(-62, 148), (62, 148), (72, 172), (-72, 172)], 6), YELLOW)
     cone = shape("M-58 20Q-42 -34 0 -62Q42 -34 58 20Q0 34 -58 20Z", RED, gloss("M-34 2Q-26 -22 -10 -38"))
     rivets = fill([ellipse(*polar(36, turn, 0, -62), 2.5) for turn in range(0, 360, 45)], dark(YELLOW))
     pane = shape(ellipse(0, -62, 28), "#a8e2ff", gloss("M-16 -64Q-14 -76 -3 -79", 5))
     porthole = shape(ellipse(0, -62, 44), YELLOW) + rivets + pane
-    return Bottle(body, BLUE, cone, "M-62 -84Q-84 -30 -80 50", 84, -164, both_sides(fin) + nozzle, front=porthole)
+    return Bottle(body, BLUE, cone, "M-66 -84Q-92 -30 -90 50", 84, -164, both_sides(fin) + nozzle, front=porthole)
 
 
 def twinkle():
-    right = [(52, -66), (133, -52), (84, 46), (114, 184)]
-    body = polygon([(0, -196), *right, (0, 122), *((-x, y) for x, y in reversed(right))], 30)
+    right = [(50, -96), (140, -78), (98, 10), (130, 186)]
+    body = polygon([(0, -204), *right, (0, 148), *((-x, y) for x, y in reversed(right))], 30)
     cap = shape(star(0, -24, 34), YELLOW, gloss("M-8 -30L-3 -40", 4)) + screw_cap(PURPLE, 56, 26)
-    front = face(-54, 24) + smile(-40, 11)
-    return Bottle(body, "#f5b81f", cap, "M-68 -44L-96 -38L-78 -8", 36, -170, front=front)
+    front = face(-70, 28) + smile(-56, 12)
+    return Bottle(body, "#f5b81f", cap, "M-70 -72L-100 -64L-86 -36", 36, -170, front=front)
 
 
 def pineapple():
@@ -167,13 +167,13 @@ def kitten():
 
 def soda():
     body = (
-        "M-28 -170C-30 -120 -92 -104 -92 -56C-92 -30 -76 -20 -76 0C-76 26 -112 50 -112 110Q-112 165 -78 165"
-        "Q-54 165 -44 154Q-30 167 0 167Q30 167 44 154Q54 165 78 165Q112 165 112 110C112 50 76 26 76 0"
-        "C76 -20 92 -30 92 -56C92 -104 30 -120 28 -170Z"
+        "M-28 -170C-30 -120 -100 -112 -100 -72C-100 -52 -88 -46 -88 -30C-88 -4 -116 20 -116 110Q-116 165 -78 165"
+        "Q-54 165 -44 154Q-30 167 0 167Q30 167 44 154Q54 165 78 165Q116 165 116 110C116 20 88 -4 88 -30"
+        "C88 -46 100 -52 100 -72C100 -112 30 -120 28 -170Z"
     )
     crimp = polygon([(-32, -14), (32, -14), *((42 - 7 * i, 10 + i % 2 * 7) for i in range(13))], 3)
     cap = shape(crimp, RED, line("M-24 -2L-28 10M-12 -2L-14 10M0 -2V10M12 -2L14 10M24 -2L28 10", pale(RED), 2.5))
-    band = "M-100 -78Q-50 -96 0 -72T100 -72V-44Q50 -20 0 -44T-100 -50Z"
+    band = "M-104 -88Q-52 -106 0 -82T104 -82V-54Q52 -30 0 -54T-104 -60Z"
     pattern = fill(band, WHITE, 0.7) + both_sides(pressed("M26 -10C26 40 48 80 44 150"))
     return Bottle(body, GREEN, cap, "M-62 30Q-90 66 -90 110", 56, -206, pattern=pattern)
 

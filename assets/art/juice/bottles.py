@@ -5,7 +5,8 @@ from art.juice.flavours import FLAVOURS, JUICE_HEIGHT, STRETCH, juice
 from art.vocabulary import *
 
 FOLDER = "res/juice/decoration/3_cup"
-CANVAS = 260, 460
+CANVAS = 292, 460
+HIGHEST_MOUTH = -206
 NECK_FOOT = -60
 WALL = 12
 
@@ -48,6 +49,11 @@ def filled(bottle=BOTTLES[0], flavour=FLAVOURS[5], level=-120):
     return back(bottle) + drink + front(bottle) + cap(bottle)
 
 
+def served(drawing):
+    """Grown outwards and down from the mouth, so that glass shows all round the widest sticker."""
+    return place(place(drawing, y=-HIGHEST_MOUTH), y=HIGHEST_MOUTH, scale=(1.1, 1.07))
+
+
 def icon(bottle):
     colours = gradient(outlines(bottle), pale(bottle.tint, 0.6), pale(bottle.tint, 0.1))
     return miniature(back(bottle) + colours + front(bottle) + cap(bottle), 0.23, y=6.5)
@@ -63,5 +69,5 @@ def files():
             f"bottle{number}": back(bottle) + front(bottle) + cap(bottle),
         }
         for name, drawing in layers.items():
-            yield picture(f"{FOLDER}/bottle{number}/{name}.png", *CANVAS, drawing)
+            yield picture(f"{FOLDER}/bottle{number}/{name}.png", *CANVAS, served(drawing))
         yield picture(f"{FOLDER}/icon_bottle/icon_bottle{number}.png", 104, 104, icon(bottle))

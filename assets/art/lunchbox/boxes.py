@@ -84,7 +84,16 @@ def raised_lid(model, colour):
     """Leans back from hinges that disappear behind the open box."""
     lid = [model.fittings(colour), wall(model.outline, colour, -9, 0), lid_face(model, colour, pale(colour, 0.45))]
     hinges = [shape(box(x, 118, 56, 56, 12), shade(colour)) for x in (-96, 96)]
-    return hinges, place(lid, y=16 - MIDDLE * 0.45, scale=(0.96, 0.8))
+    return hinges, place(lid, y=16 - MIDDLE * 0.45, scale=(0.84, 0.74))
+
+
+def shape_icon(model, layout):
+    """With broad dividers and plain wells, so that the layout can be told at a glance."""
+    compartments = wells(resized(model.outline, 0.9, 0.84), *layout, wall=36)
+    case = [model.fittings(CREAM), wall(model.outline, pale(model.lining, 0.45), 0, WALL_HEIGHT)]
+    top = shape(model.outline, CREAM, rim_colour=dark(model.lining))
+    drawing = case, top, [shape(well, model.lining, rim=2, depth=-2) for well in compartments]
+    return place(miniature(drawing, 0.364), y=5, scale=(0.5, 0.62))
 
 
 def paint_pot(colour):
@@ -123,8 +132,7 @@ def model_files(number, model):
         ground = ground_shadow(model) if colour == CREAM else ""
         yield picture(f"{stem}_{closed_number(number, paint)}_close.png", *SIZE, ground, closed_box(model, colour))
     for shape_number, layout in enumerate(model.layouts, number * 3 - 2):
-        icon = place(miniature(open_box(model, layout, CREAM), 0.364), y=5, scale=(0.5, 0.58))
-        yield picture(f"res/dec/icon/lunchbox/{shape_number}.png", 104, 104, icon)
+        yield picture(f"res/dec/icon/lunchbox/{shape_number}.png", 104, 104, shape_icon(model, layout))
 
 
 def files():

@@ -35,7 +35,7 @@ def board():
 
 
 def pencil_tray():
-    tray, lining = box(0, -1, 552, 122, 34), box(0, -1, 530, 104, 26)
+    tray, lining = box(0, -1, 552, 122, 34), box(0, -1, 522, 106, 12)
     return join(
         fill(box(2, 3, 552, 122, 34), SHADOW, 0.25),
         shape(tray, WOOD, depth=0.4),

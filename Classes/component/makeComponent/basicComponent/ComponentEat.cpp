@@ -51,6 +51,13 @@ void ComponentEat::reset()
     isFinishEat = false;
 }
 
+void ComponentEat::biteOffRest()
+{
+    constexpr double overAnyFood = 100;
+    if (const Sprite* shape = clipper ? chooseShape() : nullptr)
+        biteStencil->add<Sprite>({}, 0, shape->getTexture())->setScale(overAnyFood);
+}
+
 double ComponentEat::checkEatFinshed()
 {
     if (!clipper || !getOwner())

@@ -28,6 +28,8 @@ public:
     void start() override;
     /// Makes the food whole and edible again.
     void reset();
+    /// Takes whatever is left, without reporting.
+    void biteOffRest();
     /// The share that is left of a rectangle of the owner's size, centred on its position; 0 when that is empty.
     double checkEatFinshed();
 

@@ -81,6 +81,18 @@ TEST_F(FinishedFoodsTest, FriesFinishWithoutTheirDipAndBothComeBack)
     EXPECT_EQ(screenshot().getPixels(), whole.getPixels());
 }
 
+TEST_F(FinishedFoodsTest, TheBiteThatFinishesAFoodLeavesNoCrumbs)
+{
+    const Image empty = screenshot();
+    bool finished = false;
+    makeEdible(stage()->add<Sprite>(middle, 0, makePicture("biscuit.png", {200, 100})), "eating", {},
+               [&] { finished = true; });
+    for (const double x : {-60, 0, 60})
+        tap(middle + Vec2(x, 0));
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(screenshot().getPixels(), empty.getPixels());
+}
+
 TEST_F(FinishedFoodsTest, JuiceSinksOnlyUnderAFingerAndARefillForgetsThePausedDrink)
 {
     auto* juice = stage()->add<JuiceBottleNode>(middle, 0);

@@ -65,6 +65,26 @@ TEST_F(SharePagesTest, EatAgainIsOfferedEachTimeTheLastFoodIsGone)
     }
 }
 
+TEST_F(SharePagesTest, EatAgainMakesWayForThePhotoAndComesBack)
+{
+    foodOrder().setFoodStatus({.friesDone = true});
+    open(ShareBaseScene::scene());
+    eatUp(fries);
+    tapOn(photoButton);
+    wait(0.3);
+    EXPECT_FALSE(autoplay::findShown(photoFrame)->boxContains(placeOf(eatButton)));
+    tapOn("ui/photo/close_btn.png");
+    wait(0.3);
+    EXPECT_THAT(placeOf(eatButton), isNear(CMVisibleRect::getCenterOfScene()));
+
+    tapOn(photoButton);
+    tapOn(eatButton);
+    wait(0.3);
+    tapOn("ui/photo/close_btn.png");
+    EXPECT_FALSE(isShown(eatAgain));
+    EXPECT_FALSE(isShown(photoFrame));
+}
+
 TEST_F(SharePagesTest, NextLeadsToTheLunchBoxOnlyWithAllThreeFoodsAndDropsTheSceneBeneath)
 {
     foodOrder().setFoodStatus({.juiceDone = true, .friesDone = true});

@@ -13,7 +13,10 @@ void makeEdible(Node* food, const std::string& componentName, const BiteCallback
     eating->setAlphaThreshold(10);
     eating->setEatRate(0.05);
     eating->onBite = onBite;
-    eating->onFinished = onFinished;
+    eating->onFinished = [eating, onFinished] {
+        eating->biteOffRest(); // or the last crumbs would hang in the air
+        onFinished();
+    };
     eating->start();
 }
 

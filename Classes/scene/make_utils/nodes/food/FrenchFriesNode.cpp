@@ -17,6 +17,7 @@ BowlNode* FrenchFriesNode::createSaucer(const std::string& saucePath)
 
 bool FrenchFriesNode::init()
 {
+    add<Sprite>({0, 0}, 0, "res/frechfries/5/box_inside.png");
     fries = add<Sprite>({0, 0}, 1, "res/frechfries/5/fries_1.png");
     box = add<Sprite>({2, -94}, 2, foodOrder().getFriesBoxPath());
     if (const std::string saucePath = foodOrder().getFriesSaucePath(); files::exists(saucePath))
