@@ -7,7 +7,7 @@
 namespace game {
 
 /// A category of numbered decoration items. In both formats `%d` takes an item's number.
-struct _DecorationConfig {
+struct _DecorationConfig { // NOLINT(bugprone-reserved-identifier): named like the other records of the game
     std::string name;
     /// The category's button while it is selected, and otherwise.
     std::string typeButtonUp;

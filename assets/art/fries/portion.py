@@ -58,9 +58,9 @@ def inside():
     """The far wall of the carton, which comes into view as the fries are eaten."""
     paper = "#fbeccb"
     wall = "M-134 -136Q-122 -166 -92 -176Q0 -204 92 -176Q122 -166 134 -136L120 -80H-120Z"
-    depth = gradient(box(0, -134, 280, 70), (CRUST, 0), (CRUST, 0.65))
-    folds = line("M-92 -176L-84 -110M92 -176L84 -110", shade(paper, 0.25), 2.5)
-    return place(shape(wall, paper, depth, folds, speckles(wall, CRUST, 16, 3, 0.5), depth=0.3), *BOX_OFFSET)
+    hollow = place(gradient(wall, "#e3b674", "#b9793c", "#7d4722"), y=11)
+    sides = fill([polygon([(s * 92, -166), (s * 140, -134), (s * 84, -100)]) for s in (-1, 1)], BROWN, 0.3)
+    return place(shape(wall, paper, hollow, sides, rim_colour=BROWN, depth=0), *BOX_OFFSET)
 
 
 def served(drawing, origin=(0, 0)):
@@ -70,5 +70,5 @@ def served(drawing, origin=(0, 0)):
 
 
 def files():
-    yield picture("res/frechfries/5/fries_1.png", 360, 460, served(fries()))
+    yield picture("res/frechfries/5/fries_1.png", 346, 460, served(place(fries(), scale=(0.97, 1))))
     yield picture("res/frechfries/5/box_inside.png", 330, 260, served(inside()))

@@ -67,9 +67,9 @@ TEST_F(SharePagesTest, EatAgainIsOfferedEachTimeTheLastFoodIsGone)
 
 TEST_F(SharePagesTest, EatAgainMakesWayForThePhotoAndComesBack)
 {
-    foodOrder().setFoodStatus({.friesDone = true});
+    foodOrder().setFoodStatus({.juiceDone = true});
     open(ShareBaseScene::scene());
-    eatUp(fries);
+    drinkFor(5.1);
     tapOn(photoButton);
     wait(0.3);
     EXPECT_FALSE(autoplay::findShown(photoFrame)->boxContains(placeOf(eatButton)));
