@@ -70,5 +70,5 @@ def served(drawing, origin=(0, 0)):
 
 
 def files():
-    yield picture("res/frechfries/5/fries_1.png", 346, 460, served(place(fries(), scale=(0.97, 1))))
+    yield picture("res/frechfries/5/fries_1.png", 346, 474, served(place(fries(), scale=(0.97, 1))))
     yield picture("res/frechfries/5/box_inside.png", 330, 260, served(inside()))

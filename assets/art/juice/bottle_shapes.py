@@ -86,13 +86,13 @@ def bear():
     return Bottle(body, fur, screw_cap(RED), gleam, behind=ears, front=face(-104) + snout + paws)
 
 
-def cushion():
-    """A cloud for the heart to nestle in, which gives its sticker something to lie on."""
+def cushion(colour):
+    """A cloud for a narrow bottle to nestle in, which gives its sticker something to lie on."""
     puffs = (
         "M-92 168C-132 168 -134 120 -110 112C-134 96 -128 58 -104 58C-122 26 -96 0 -70 14H70"
         "C96 0 122 26 104 58C128 58 134 96 110 112C134 120 132 168 92 168Z"
     )
-    return shape(puffs, pale(PINK, 0.7), polka_dots(puffs, WHITE, 4, 26), rim_colour=shade(PINK, 0.15))
+    return shape(puffs, pale(colour, 0.7), polka_dots(puffs, WHITE, 4, 26), rim_colour=shade(colour, 0.15))
 
 
 def sweetheart():
@@ -102,7 +102,7 @@ def sweetheart():
     )
     cap = shape(heart(0, -24, 38), RED, gloss("M-22 -32Q-20 -42 -12 -41", 4)) + screw_cap(PINK, 62, 28)
     hearts = fill([heart(74, -74, 19), heart(44, -40, 11), heart(92, -30, 9)], WHITE, 0.75)
-    return Bottle(body, PINK, cap, "M-66 -100Q-104 -92 -103 -38", 40, -172, cushion(), hearts)
+    return Bottle(body, PINK, cap, "M-66 -100Q-104 -92 -103 -38", 40, -172, cushion(PINK), hearts)
 
 
 def jam_jar():
@@ -131,11 +131,11 @@ def rocket():
 
 
 def twinkle():
-    right = [(50, -96), (140, -78), (98, 10), (130, 186)]
-    body = polygon([(0, -204), *right, (0, 148), *((-x, y) for x, y in reversed(right))], 30)
+    right = [(42, -92), (137, -80), (70, 8), (98, 132)]
+    body = polygon([(0, -204), *right, (0, 72), *((-x, y) for x, y in reversed(right))], 24)
     cap = shape(star(0, -24, 34), YELLOW, gloss("M-8 -30L-3 -40", 4)) + screw_cap(PURPLE, 56, 26)
-    front = face(-70, 28) + smile(-56, 12)
-    return Bottle(body, "#f5b81f", cap, "M-70 -72L-100 -64L-86 -36", 36, -170, front=front)
+    front = face(-68, 24) + smile(-54, 11)
+    return Bottle(body, "#f5b81f", cap, "M-64 -72L-96 -67L-80 -46", 36, -170, cushion(BLUE), front=front)
 
 
 def pineapple():

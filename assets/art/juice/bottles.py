@@ -49,9 +49,10 @@ def filled(bottle=BOTTLES[0], flavour=FLAVOURS[5], level=-120):
     return back(bottle) + drink + front(bottle) + cap(bottle)
 
 
-def served(drawing):
+def served(bottle, drawing):
     """Grown outwards and down from the mouth, so that glass shows all round the widest sticker."""
-    return place(place(drawing, y=-HIGHEST_MOUTH), y=HIGHEST_MOUTH, scale=(1.1, 1.07))
+    taller = 1.03 if bottle is BOTTLES[0] else 1.07  # the first is filled close to the screen's lower edge
+    return place(place(drawing, y=-HIGHEST_MOUTH), y=HIGHEST_MOUTH, scale=(1.1, taller))
 
 
 def icon(bottle):
@@ -69,5 +70,5 @@ def files():
             f"bottle{number}": back(bottle) + front(bottle) + cap(bottle),
         }
         for name, drawing in layers.items():
-            yield picture(f"{FOLDER}/bottle{number}/{name}.png", *CANVAS, served(drawing))
+            yield picture(f"{FOLDER}/bottle{number}/{name}.png", *CANVAS, served(bottle, drawing))
         yield picture(f"{FOLDER}/icon_bottle/icon_bottle{number}.png", 104, 104, icon(bottle))
