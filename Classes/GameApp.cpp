@@ -31,7 +31,7 @@ void GameApp::chooseContextAttributes()
         .redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8, .depthBits = 24, .stencilBits = 8};
 }
 
-bool GameApp::applicationDidFinishLaunching()
+bool GameApp::onLaunch()
 {
     setUpView();
     files::setSearchPaths({"ui", "res", "ui/res", "res/home_cut/npc1", "res/npc", "ui/public", "ui/ex_Varezadi_png"});
@@ -42,14 +42,14 @@ bool GameApp::applicationDidFinishLaunching()
     return true;
 }
 
-void GameApp::applicationDidEnterBackground()
+void GameApp::onEnterBackground()
 {
     director().stopFrameLoop();
     logDebug("=========applicationDidEnterBackground=========");
     AdLoadingLayerBase::showLoading<AdsLoadingScene>(true, nullptr, topmost);
 }
 
-void GameApp::applicationWillEnterForeground()
+void GameApp::onEnterForeground()
 {
     director().startFrameLoop();
 }

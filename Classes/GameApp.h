@@ -8,10 +8,10 @@ namespace game {
 class GameApp final : private engine::Application {
 private:
     void chooseContextAttributes() override;
-    bool applicationDidFinishLaunching() override;
+    bool onLaunch() override;
     /// Queues the ad-loading screen, which comes up with the first frame after the return.
-    void applicationDidEnterBackground() override;
-    void applicationWillEnterForeground() override;
+    void onEnterBackground() override;
+    void onEnterForeground() override;
 };
 
 } // namespace game

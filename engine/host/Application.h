@@ -19,9 +19,9 @@ public:
     /// Called before the drawing surface exists, to set `View::contextAttributes`.
     virtual void chooseContextAttributes() {}
     /// Sets the view up and starts the first scene. False ends the application.
-    virtual bool applicationDidFinishLaunching() = 0;
-    virtual void applicationDidEnterBackground() {}
-    virtual void applicationWillEnterForeground() {}
+    virtual bool onLaunch() = 0;
+    virtual void onEnterBackground() {}
+    virtual void onEnterForeground() {}
 };
 
 } // namespace engine

@@ -47,7 +47,7 @@ bool Runtime::launch()
     launched = true;
     renderer().start();
     Application* application = Application::getInstance();
-    if (application && !application->applicationDidFinishLaunching())
+    if (application && !application->onLaunch())
         return false;
     director().scenes.applyChanges();
     return true;
@@ -144,14 +144,14 @@ void Runtime::enterBackground()
         return;
     events().cancelTouches();
     if (Application* application = Application::getInstance())
-        application->applicationDidEnterBackground();
+        application->onEnterBackground();
 }
 
 void Runtime::enterForeground()
 {
     Application* application = Application::getInstance();
     if (std::exchange(inBackground, false) && application)
-        application->applicationWillEnterForeground();
+        application->onEnterForeground();
 }
 
 } // namespace engine

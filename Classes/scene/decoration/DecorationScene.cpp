@@ -94,7 +94,7 @@ _DecorationConfig DecorationScene::stickerCategory()
             .typeButtonDown = "ui/dec/icon/sticker_btn_d.png",
             .iconFormat = "res/dec/icon/Stickers/%d.png",
             .itemFormat = "res/dec/Stickers/%d.png",
-            .lastItem = 20};
+            .lastItem = Sticker::count()};
 }
 
 void DecorationScene::speakOnce(bool& firstTime, const char* voice)

@@ -11,8 +11,6 @@
 namespace game {
 namespace {
 
-constexpr int picturesPerFilling = 5;
-
 std::vector<std::string> fillingIcons()
 {
     std::vector<std::string> icons;
@@ -58,7 +56,7 @@ void SandwichMakeScene::chooseFilling(const Filling& food)
 void SandwichMakeScene::showCutFood(const Filling& food)
 {
     cutIndex = 0;
-    auto* pieces = contentLayer->add<ChoppedFoodNode>({}, 5, "res/Sandwich/4/" + food.foodName, picturesPerFilling);
+    auto* pieces = contentLayer->add<ChoppedFoodNode>({}, 5, "res/Sandwich/4/" + food.foodName, food.pieceCount);
     MakeNodeManager::getInstance()->registerRemoveNode(pieces, kActionDirectionRight);
     ActionHelper::moveInToSceneBounce(pieces, design(460, 320), kActionDirectionLeft,
                                       [this, pieces, food] { cut(food.cutPoints, pieces, food); });

@@ -1,4 +1,4 @@
-"""The twelve fillings: their icons, their pieces on the board, and the servings that fall on the bread."""
+"""The fillings: their icons, their pieces on the board, and the servings that fall on the bread."""
 
 from art.kitchen.chopping import Choppable, piece_pictures
 from art.sandwich import cross_sections as inside
@@ -87,6 +87,7 @@ FILLINGS = {
 }
 
 # How the whole food lies in its icon (scale, x, y, turn), and whether a slice stands in front of it.
+PLAIN_ICON = 0.3, 0, 0, 0, True
 ICONS = {
     "tomato": (0.33, -3, -1, 0, True),
     "cheese": (0.255, -1, 0, -14, False),
@@ -112,7 +113,7 @@ def choppables():
 
 
 def icon(food):
-    scale, x, y, turn, with_slice = ICONS[food.name]
+    scale, x, y, turn, with_slice = ICONS.get(food.name, PLAIN_ICON)
     return miniature(food.drawing, scale, x, y, turn) + (miniature(food.face, 0.42, 21, 21) if with_slice else "")
 
 

@@ -1,4 +1,4 @@
-"""The ten picture stickers, drawn within 50 points of the origin like the motifs that they join."""
+"""The picture stickers, drawn within 50 points of the origin like the motifs that they join."""
 
 from art.motifs import animals, nature, toys
 from art.motifs.faces import INK, both_sides, cheeks, eye, face, muzzle, smile

@@ -1,4 +1,4 @@
-"""The twenty die-cut stickers and their icons: first the frames, then the pictures."""
+"""The die-cut stickers and their icons: first the frames, then the pictures."""
 
 from art.stickers.frames import FRAMES
 from art.stickers.pictures import PICTURES

@@ -157,7 +157,7 @@ TEST_F(PaintersTest, TheTouchPainterPaintsThePhasesThatAreOn)
     EXPECT_EQ(unswallowed, 2);
 }
 
-TEST_F(PaintersTest, TheArmaturePainterMovesWithItsBone)
+TEST_F(PaintersTest, TheSkeletonPainterMovesWithItsBone)
 {
     const SkeletonFile file(makeFile("doll.ExportJson", R"({"name": "doll",
         "bones": [{"name": "arm", "x": 50, "y": 30, "pictures": [{"file": "brush.png"}]}],
@@ -183,7 +183,7 @@ TEST_F(PaintersTest, TheArmaturePainterMovesWithItsBone)
     EXPECT_THAT(takeFaults(), Contains(HasSubstr("bone can not be null")));
 }
 
-TEST_F(PaintersTest, TheArmaturePainterMapsEveryPointOnce)
+TEST_F(PaintersTest, TheSkeletonPainterMapsEveryPointOnce)
 {
     auto* node = addPainter<ScribbleArmatureNode>();
     node->useTarget("red.png");

@@ -5,6 +5,14 @@
 
 namespace game {
 
+int Sticker::count()
+{
+    int last = 0;
+    while (files::exists(getPath(last + 1)))
+        ++last;
+    return last;
+}
+
 void Sticker::putOn(Node* wearer, int number, LunchBoxManager::PaintKind drawing, Vec2 place, double size)
 {
     if (!files::exists(getPath(number)))

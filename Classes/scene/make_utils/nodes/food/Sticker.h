@@ -9,6 +9,8 @@ namespace game {
 class Sticker final : public CloseUpSprite {
 public:
     static std::string getPath(int number) { return formatted("res/dec/Stickers/%d.png", number); }
+    /// How many the package holds.
+    static int count();
     static bool isFrame(int number) { return number <= 10; }
     /// Sticks it on in front of everything else, with that food's saved drawing. Does nothing for an unknown number.
     static void putOn(Node* wearer, int number, LunchBoxManager::PaintKind drawing, Vec2 place, double size);
