@@ -1,7 +1,9 @@
 #include "engine/audio/DeviceAudioPlayer.h"
 
+#include "engine/audio/Limiter.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/core/Log.h"
+#include "engine/host/Host.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -16,12 +18,13 @@ namespace {
 
 constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 1024;
+constexpr double bufferSeconds = double(bufferSamples) / sampleRate;
 constexpr int endless = -1;
 constexpr int allChannels = -1;
 
 int toMixerVolume(double volume)
 {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME / Limiter::headroom));
 }
 
 /// The open sound card, or else a driver that plays into nothing.
@@ -29,12 +32,9 @@ class Device {
 public:
     Device()
     {
-        if (open())
-            return;
-        logError("No sound card, so the game is silent (%s)", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        open();
+        if (!open())
+            openSilently();
+        Mix_SetPostMix(limit, &limiter);
     }
     ~Device()
     {
@@ -52,6 +52,22 @@ private:
         return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferSamples, nullptr, allowedChanges) == 0;
     }
+
+    static void openSilently()
+    {
+        logError("No sound card, so the game is silent (%s)", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        open();
+    }
+
+    /// Runs on the mixer's thread.
+    static void limit(void* limiter, Uint8* bytes, int length)
+    {
+        static_cast<Limiter*>(limiter)->amplify({reinterpret_cast<Sint16*>(bytes), length / sizeof(Sint16)});
+    }
+
+    Limiter limiter;
 };
 
 /// Closes the file itself, because the mixer forgets to when it does not know the format.
@@ -82,15 +98,19 @@ private:
 
 class DeviceAudioPlayer final : public AudioPlayer {
 public:
+    DeviceAudioPlayer() { Mix_VolumeMusic(toMixerVolume(1)); }
+
     SoundId playEffect(const std::string& path, bool loop) override
     {
         Mix_Chunk* effect = effects.get(path);
         if (!effect)
             return noSound;
+        if (const SoundId twin = loop ? noSound : findJustStarted(effect); twin != noSound)
+            return twin;
         const int channel = findFreeChannel();
         Mix_Volume(channel, effectsVolume);
         Mix_PlayChannel(channel, effect, loop ? endless : 0);
-        channels[channel] = {++lastId, loop};
+        channels[channel] = {++lastId, loop, host().getFrameTime()};
         return lastId;
     }
     void stopEffect(SoundId sound) override
@@ -126,7 +146,19 @@ private:
     struct Channel {
         SoundId sound = noSound;
         bool loop = false;
+        double startTime = 0;
     };
+
+    /// Copies of an effect that start together would add up to one that drowns the voice.
+    SoundId findJustStarted(const Mix_Chunk* effect) const
+    {
+        for (int channel = 0; channel < std::ssize(channels); ++channel)
+            if (const Channel& started = channels[channel]; !started.loop && Mix_Playing(channel) &&
+                                                            Mix_GetChunk(channel) == effect &&
+                                                            host().getFrameTime() - started.startTime < bufferSeconds)
+                return started.sound;
+        return noSound;
+    }
 
     int findFreeChannel()
     {
@@ -152,7 +184,7 @@ private:
     SoundCache<Mix_Music, Mix_LoadMUS, Mix_FreeMusic> music;
     std::vector<Channel> channels;
     SoundId lastId = 0;
-    int effectsVolume = MIX_MAX_VOLUME;
+    int effectsVolume = toMixerVolume(1);
 };
 
 } // namespace

@@ -43,7 +43,7 @@ Surface decodeSurface(std::string_view bytes)
 {
     startCodecs();
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (bytes.starts_with(pngSignature))
+    if (isWholePng(bytes)) // the decoder does not notice the end of a truncated one, and may read on for ever
         return {IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface};
     return {isWholeJpeg(bytes) ? IMG_LoadJPG_RW(stream.get()) : nullptr, SDL_FreeSurface};
 }

@@ -9,6 +9,8 @@ namespace engine {
 
 constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
 
+/// Whether its chunks follow one another without a break, up to the closing one.
+bool isWholePng(std::string_view bytes);
 /// Reads eight-bit RGB and RGBA that is not interlaced. Empty for any other kind, and for a broken file.
 Image decodeCommonPng(std::string_view bytes);
 /// Favours speed over size. The image must not be empty.

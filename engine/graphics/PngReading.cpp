@@ -21,6 +21,11 @@ enum Filter { None, Sub, Up, Average, Paeth };
 
 constexpr std::size_t longestSide = 8192;
 
+struct Chunk {
+    std::string_view type;
+    std::string_view data;
+};
+
 struct Contents {
     std::size_t width = 0;
     std::size_t height = 0;
@@ -46,23 +51,35 @@ Contents readHeader(std::string_view data)
     return {bigEndianAt(data, 0), bigEndianAt(data, 4), channels, {}};
 }
 
-std::optional<Contents> readChunks(std::string_view bytes)
+/// None unless they lead up to the closing chunk.
+std::vector<Chunk> splitIntoChunks(std::string_view bytes)
 {
     constexpr std::size_t framing = 12; // length, type and checksum
-    Contents contents;
+    if (!bytes.starts_with(pngSignature))
+        return {};
+    bytes.remove_prefix(pngSignature.size());
+    std::vector<Chunk> chunks;
     while (bytes.size() >= framing && bigEndianAt(bytes, 0) <= bytes.size() - framing) {
-        const std::string_view type = bytes.substr(4, 4), data = bytes.substr(8, bigEndianAt(bytes, 0));
+        chunks.push_back({bytes.substr(4, 4), bytes.substr(8, bigEndianAt(bytes, 0))});
+        if (chunks.back().type == "IEND")
+            return chunks;
+        bytes.remove_prefix(framing + chunks.back().data.size());
+    }
+    return {};
+}
+
+std::optional<Contents> readContents(std::string_view bytes)
+{
+    Contents contents;
+    for (const auto& [type, data] : splitIntoChunks(bytes)) {
         if (type == "IHDR" && data.size() > 8)
             contents = readHeader(data);
         else if (type == "IDAT")
             contents.packedRows += data;
-        else if (type == "IEND" && contents.isUsable())
-            return contents;
         else if (type == "tRNS")
-            break;
-        bytes.remove_prefix(framing + data.size());
+            return std::nullopt;
     }
-    return std::nullopt;
+    return contents.isUsable() ? std::optional(std::move(contents)) : std::nullopt;
 }
 
 /// Null unless the rows are all there and their checksum is right.
@@ -124,12 +141,16 @@ void restoreRow(const Contents& contents, const std::uint8_t* source, const Colo
 
 } // namespace
 
+bool isWholePng(std::string_view bytes)
+{
+    return !splitIntoChunks(bytes).empty();
+}
+
 Image decodeCommonPng(std::string_view bytes)
 {
     constexpr std::array restorers{restoreRow<None>, restoreRow<Sub>, restoreRow<Up>, restoreRow<Average>,
                                    restoreRow<Paeth>};
-    const auto contents =
-        bytes.starts_with(pngSignature) ? readChunks(bytes.substr(pngSignature.size())) : std::nullopt;
+    const auto contents = readContents(bytes);
     const auto rows = contents ? unpackRows(*contents) : nullptr;
     if (!rows)
         return {};

@@ -247,6 +247,20 @@ TEST(AutoplayTest, AFailureExitsWithOneNamingTheLineLastAndLeavesAScreenshot)
     EXPECT_THAT(bench.read("out/failure.png"), StartsWith("\x89PNG"));
 }
 
+TEST(AutoplayTest, OneSeedGivesOneRun)
+{
+    const Workbench bench;
+    bench.write("script", "monkey 90\nshot end");
+    const auto playWith = [&](const std::string& options) {
+        const auto outcome = bench.run("rm -rf data; autoplay --size 480x320 --data data --verbose script " + options);
+        EXPECT_EQ(outcome.exitCode, 0) << options;
+        return std::pair(outcome.errorLines, bench.read("end.png"));
+    };
+    const auto first = playWith("--seed 5 --draw-every 600");
+    EXPECT_TRUE(playWith("--seed 5 --draw-every 250") == first);
+    EXPECT_FALSE(playWith("--seed 6 --draw-every 600") == first);
+}
+
 TEST(AutoplayTest, TheCommandLineOverrulesTheScriptsOptions)
 {
     const Workbench bench;

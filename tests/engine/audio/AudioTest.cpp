@@ -1,4 +1,5 @@
 #include "engine/audio/DeviceAudioPlayer.h"
+#include "engine/audio/Limiter.h"
 #include "engine/storage/Files.h"
 #include "tests/support/StageTest.h"
 
@@ -58,11 +59,12 @@ TEST_F(DeviceAudioTest, PlaysAnyNumberOfEffectsAndStopsTheRightOnes)
 {
     const SoundId ended = player->playEffect(voice, true);
     player->stopEffect(ended);
+    const int fullVolume = Mix_Volume(0, -1);
     player->setEffectsVolume(0.5);
     std::vector<SoundId> loops(20);
     for (SoundId& loop : loops)
         loop = player->playEffect(voice, true);
-    EXPECT_EQ(Mix_Volume(19, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Volume(19, -1), fullVolume / 2);
 
     player->stopEffect(ended);
     player->stopEffect(noSound);
@@ -71,6 +73,15 @@ TEST_F(DeviceAudioTest, PlaysAnyNumberOfEffectsAndStopsTheRightOnes)
     EXPECT_EQ(countEffects(), 19);
     player->stopLoopingEffects();
     EXPECT_EQ(countEffects(), 0);
+}
+
+TEST_F(DeviceAudioTest, CopiesOfAnEffectThatStartTogetherAreOne)
+{
+    const SoundId first = player->playEffect(voice, false);
+    Mix_Pause(-1);
+    EXPECT_EQ(player->playEffect(voice, false), first);
+    frames(2);
+    EXPECT_NE(player->playEffect(voice, false), first);
 }
 
 TEST_F(DeviceAudioTest, NewMusicIsHeardEvenAfterAPause)
@@ -96,6 +107,17 @@ TEST_F(DeviceAudioTest, AMissingOrBrokenFileIsSilentAndLoggedOnce)
         EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr(path)));
     }
     EXPECT_EQ(countEffects() + Mix_PlayingMusic(), 0);
+}
+
+TEST(LimiterTest, TurnsDownALoudMixAndRecovers)
+{
+    std::vector<std::int16_t> samples(44100, 1000);
+    samples[1] = -32768;
+    Limiter().amplify(samples);
+    EXPECT_EQ(samples.front(), 2000);
+    EXPECT_NEAR(samples[1], -29200, 1);
+    EXPECT_LT(samples[2], 1000);
+    EXPECT_EQ(samples.back(), 2000);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/graphics/Image.h"
 
+#include "engine/graphics/ImageFormats.h"
 #include "engine/graphics/Png.h"
 #include "engine/storage/Files.h"
 #include "tests/support/StageTest.h"
@@ -67,6 +68,16 @@ TEST_F(ImageTest, ABrokenPackageFileIsOneFault)
         EXPECT_TRUE(Image::load(path).isEmpty()) << path;
         EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr(path)));
     }
+}
+
+TEST_F(ImageTest, APngCutAnywhereIsRefused)
+{
+    std::string whole = encodePng(noise(3, 3));
+    constexpr std::size_t afterHeader = 33;
+    whole.insert(afterHeader, std::string("\0\0\0\0tRNS\0\0\0\0", 12)); // for the general reader
+    ASSERT_FALSE(decodeImage(whole).isEmpty());
+    for (std::size_t length = 0; length < whole.size(); ++length)
+        EXPECT_TRUE(decodeImage(whole.substr(0, length)).isEmpty()) << length;
 }
 
 TEST_F(ImageTest, ABrokenSavedPictureIsLoggedButIsNoFault)

@@ -5,26 +5,26 @@
 namespace engine {
 namespace {
 
+struct Reporter final : Scene {
+    Reporter(std::string title, std::vector<std::string>* lines) : name(std::move(title)), diary(lines) {}
+
+    void onEnter() override
+    {
+        Scene::onEnter();
+        diary->push_back(name + " enters");
+    }
+    void onEnterFinished() override { diary->push_back(name + " arrives"); }
+    void onExit() override
+    {
+        Scene::onExit();
+        diary->push_back(name + " exits");
+    }
+
+    std::string name;
+    std::vector<std::string>* diary;
+};
+
 struct SceneStackTest : StageTest {
-    struct Reporter final : Scene {
-        Reporter(std::string title, std::vector<std::string>* lines) : name(std::move(title)), diary(lines) {}
-
-        void onEnter() override
-        {
-            Scene::onEnter();
-            diary->push_back(name + " enters");
-        }
-        void onEnterFinished() override { diary->push_back(name + " arrives"); }
-        void onExit() override
-        {
-            Scene::onExit();
-            diary->push_back(name + " exits");
-        }
-
-        std::string name;
-        std::vector<std::string>* diary;
-    };
-
     ~SceneStackTest() override { scenes.clear(); }
 
     Scene* sceneNamed(const std::string& name) { return create<Reporter>(name, &diary); }

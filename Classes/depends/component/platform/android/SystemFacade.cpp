@@ -1,6 +1,7 @@
 #include "depends/component/platform/android/SystemFacade.h"
 
 #include "depends/files/FileUtility.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Image.h"
 
 #include <sys/stat.h>
@@ -30,7 +31,10 @@ std::string SystemFacade::savePhoto(const engine::Image& image, const engine::Ca
     const std::string storage = getSDCardPath();
     const std::string folder = storage + "/" + album;
     std::string path = unusedPhotoPath(folder + "/" + name);
-    report(!storage.empty() && FileUtility::createDirectory(folder) && image.save(path));
+    const bool hasAlbum = !storage.empty() && FileUtility::createDirectory(folder);
+    if (!hasAlbum)
+        engine::logError("Cannot save the photo: there is no album %s, and none can be made", album.c_str());
+    report(hasAlbum && !image.isEmpty() && image.save(path));
     return path;
 }
 
