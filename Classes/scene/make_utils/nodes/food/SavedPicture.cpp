@@ -8,7 +8,12 @@ namespace game {
 Texture* loadSavedPicture(const std::string& fileName, const std::string& key)
 {
     const std::string path = files::getWritablePath() + fileName;
-    return files::exists(path) ? textures().add(key, Image::load(path)) : nullptr;
+    if (!files::exists(path))
+        return nullptr;
+    Texture* picture = textures().add(key, Image::load(path));
+    if (!picture)
+        files::remove(path);
+    return picture;
 }
 
 } // namespace game
