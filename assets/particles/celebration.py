@@ -35,7 +35,7 @@ def twinkle():
     return glow(0, 0, 22, 22, WHITE, 0.6) + sparkle(0, 0, 31) + place(sparkle(0, 0, 15), turn=45)
 
 
-def files():
+def confetti_burst():
     yield picture("particle/confetti.png", 200, 200, handful_of_confetti())
     yield particles(
         "particle/wirteParticle.plist",
@@ -57,6 +57,8 @@ def files():
         fadeIn=0.05,
     )
 
+
+def star_burst():
     yield picture("particle/star.png", 80, 80, gold_star(25), sparkle(28, -26, 10))
     yield particles(
         "particle/decorateParticle.plist",
@@ -77,6 +79,8 @@ def files():
         spin=(0, 300),
     )
 
+
+def twinkling():
     yield picture("moregames/twinkle.png", 64, 64, twinkle())
     yield particles(
         "moregames/particle_texture_et_demo_v1.0.plist",
@@ -94,3 +98,9 @@ def files():
         colors=["#ffffff", "#fff2a0", "#ffd6ea"],
         fadeIn=0.15,
     )
+
+
+def files():
+    yield from confetti_burst()
+    yield from star_burst()
+    yield from twinkling()

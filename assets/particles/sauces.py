@@ -5,7 +5,7 @@ from art.vocabulary import *
 from particles.description import particles
 
 
-def files():
+def falling_flour():
     yield picture("particle/flour.png", 32, 32, glow(0, 0, 16, 16, WHITE), fill(ellipse(0, 0, 7), WHITE))
     yield particles(
         "particle/flour.plist",
@@ -23,6 +23,8 @@ def files():
         colors=["#ffffff", "#fffaf0"],
     )
 
+
+def falling_salt_and_pepper():
     yield picture("particle/salt.png", 16, 16, shape(box(0, 0, 11, 11, 3), WHITE, rim=2.2, rim_colour="#6f98bd"))
     yield picture("particle/ci.png", 16, 16, fill(blob(0, 0, 6.5, 5.5, 6, 0.2), "#54392c"))
     yield particles(
@@ -41,6 +43,8 @@ def files():
         fadeOut=0.15,
     )
 
+
+def falling_basil():
     yield picture("particle/leaf.png", 76, 76, basil_leaf())
     yield particles(
         "particle/pieceFall.plist",
@@ -59,3 +63,9 @@ def files():
         fadeIn=0.08,
         fadeOut=0.15,
     )
+
+
+def files():
+    yield from falling_flour()
+    yield from falling_salt_and_pepper()
+    yield from falling_basil()

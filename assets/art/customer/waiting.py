@@ -5,7 +5,7 @@ The box, its filling, the wishes and the moods share one canvas.
 
 from art.juice import bottles
 from art.juice.flavours import FLAVOURS
-from art.motifs.faces import INK, both_sides, cheeks, eye
+from art.motifs.faces import INK, cheeks, eye
 from art.snow_cone import cone
 from art.snow_cone.syrups import SYRUPS
 from art.vocabulary import *

@@ -1,7 +1,7 @@
 """Fries boxes that are somebody, or something, from rim to foot."""
 
 from art.fries.portion import CARTON, RIM_LINE, carton
-from art.motifs.faces import INK, both_sides, cheeks, eye, face, muzzle
+from art.motifs.faces import INK, cheeks, eye, face, muzzle
 from art.vocabulary import *
 
 SLATE = "#575070"

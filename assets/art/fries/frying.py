@@ -24,7 +24,7 @@ def pan():
     daisies = [place(daisy, x, 90 - x * x / 620, scale=(1 - abs(x) / 520, 1)) for x in range(-160, 161, 64)]
     wall = gradient(PAN_OPENING, "#e3bf94", "#fff6e2", "#f0d6b0", across=True)
     return [
-        handle + place(handle, flip=True),
+        both_sides(handle),
         shape(body, RED, daisies, gloss("M-194 12Q-190 50 -176 70", 7, 0.5)),
         shape(ellipse(0, -52, 213, 99), CHINA, rim_colour=dark(RED), depth=0.4),
         wall + clipped(PAN_OPENING, fill(ellipse(0, 20, 170, 70), "#ecd0a4")) + edge(PAN_OPENING, dark(RED), 3),
@@ -44,7 +44,7 @@ def oil():
 def frying_sticks(colour):
     chance = random.Random(4)
     spots = sorted(scatter(ellipse(0, -38, 128, 44), 19, 29, seed=6), key=lambda spot: spot[1])
-    return [place(stick(104, 22, colour, seed), x, y, 90 + chance.uniform(-36, 36)) for seed, (x, y) in enumerate(spots)]
+    return [place(stick(104, 22, colour, i), x, y, 90 + chance.uniform(-36, 36)) for i, (x, y) in enumerate(spots)]
 
 
 def sizzle(frame):

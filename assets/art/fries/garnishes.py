@@ -1,6 +1,5 @@
 """The little things that lie on a dip and tell what it is made of, each about 60 points across."""
 
-from art.motifs.faces import both_sides
 from art.sauces.ingredients import basil_sprig
 from art.vocabulary import *
 

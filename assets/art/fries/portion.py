@@ -49,9 +49,9 @@ def classic_box():
     return carton(RED, fill(bands, WHITE, 0.95), fill("M-120 106Q0 124 120 106V150H-120Z", shade(RED, 0.06)), badge)
 
 
-def boxed_fries(fries_box=None):
+def boxed_fries():
     """The whole portion around the origin, 300 wide and 430 high."""
-    return place([fries(), place(fries_box or classic_box(), *BOX_OFFSET)], y=-18)
+    return place([fries(), place(classic_box(), *BOX_OFFSET)], y=-18)
 
 
 def inside():

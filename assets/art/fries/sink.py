@@ -2,7 +2,6 @@
 
 from art.vocabulary import *
 
-WATER = "#7fd0f7"
 ENAMEL = "#eef6fb"
 BASIN = box(6, 10, 540, 290, 84)
 WATER_SIZE = (540, 230)

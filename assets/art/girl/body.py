@@ -1,7 +1,6 @@
 """The girl's clothes and legs. She stands on the origin; a leg hangs straight down from its joint."""
 
 from art.girl.face import SKIN_SHADE, skin
-from art.motifs.faces import both_sides
 from art.vocabulary import *
 
 APRON = "#ff9dbb"

@@ -1,6 +1,5 @@
 """The girl's face and its expressions, around the middle of her head."""
 
-from art.motifs.faces import both_sides
 from art.vocabulary import *
 
 SKIN = "#ffe0c6"

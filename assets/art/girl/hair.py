@@ -65,4 +65,4 @@ def bow():
     loop = "M0 0C10 -26 38 -32 42 -14C44 -6 40 -2 40 0C44 22 22 32 0 0Z"
     wing = shape(loop, PINK, polka_dots(loop, radius=2.6, spacing=15), line("M4 -1L20 -4", dark(PINK), 2, 0.6), rim=3)
     knot = shape(box(0, 0, 18, 21, 8), light(PINK, 0.03), gloss("M-3 -5V1", 2.6), rim=3)
-    return place([wing, place(wing, flip=True), knot], 110, -92, 50)
+    return place([both_sides(wing), knot], 110, -92, 50)

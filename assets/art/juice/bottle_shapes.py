@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass
 
-from art.motifs.faces import INK, both_sides
+from art.motifs.faces import INK
 from art.vocabulary import *
 
 

@@ -1,6 +1,6 @@
 """The milk jug with its cow, and the stream that it pours."""
 
-from art.motifs.faces import INK, both_sides, cheeks, eye
+from art.motifs.faces import INK, cheeks, eye
 from art.vocabulary import *
 
 MILK = "#fffdf6"

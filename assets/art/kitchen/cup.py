@@ -4,7 +4,6 @@ from art.kitchen.streams import Stream, drop
 from art.vocabulary import *
 
 FOLDER = "res/Sandwich/2/butter"
-WATER = "#7fd0f7"
 TINT = "#cdeefb"
 RIM_COLOUR = shade(TINT, 0.42)
 

@@ -4,7 +4,7 @@ from collections.abc import Callable
 from dataclasses import dataclass
 
 from art.motifs import animals, nature, toys
-from art.motifs.faces import INK, both_sides, cheeks, eye, face, muzzle
+from art.motifs.faces import INK, cheeks, eye, face, muzzle
 from art.vocabulary import *
 
 

@@ -1,6 +1,6 @@
 """Little animals for sticks, stickers and labels."""
 
-from art.motifs.faces import INK, both_sides, cheeks, eye, muzzle, smile
+from art.motifs.faces import INK, cheeks, eye, muzzle, smile
 from art.vocabulary import *
 
 FUR = "#fffaf4"

@@ -25,8 +25,3 @@ def muzzle(y, nose_colour):
 
 def face(x=0, y=0, scale=1):
     return place(cheeks(7, 18) + eye(-11, -1) + eye(11, -1) + smile(0, 6), x, y, scale=scale)
-
-
-def both_sides(drawing):
-    drawing = join(drawing)
-    return drawing + place(drawing, flip=True)

@@ -1,6 +1,6 @@
 """Things of the sky and the garden for sticks, stickers and labels."""
 
-from art.motifs.faces import INK, both_sides, face, smile
+from art.motifs.faces import INK, face, smile
 from art.vocabulary import *
 
 

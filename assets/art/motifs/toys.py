@@ -1,6 +1,5 @@
 """Toys and treats for sticks, stickers and labels."""
 
-from art.motifs.faces import both_sides
 from art.vocabulary import *
 
 

@@ -111,7 +111,7 @@ def window(x, y, width, height, curtain=PINK):
     frame += fill(box(0, 0, width + 28, height + 28, 20), PAINT)
     bars = line(f"M0 {-h}V{h}", PAINT, 9) + soft(box(0, h + 14, width + 64, 14, 7), CREAM)
     rail = soft(box(0, -h - 20, width + 84, 11, 5), TABLE)
-    return place([frame, clipped(pane, view), bars, drape, place(drape, flip=True), rail], x, y)
+    return place([frame, clipped(pane, view), bars, both_sides(drape), rail], x, y)
 
 
 def herb_pot(x, y, colour, scale=1):

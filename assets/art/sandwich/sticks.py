@@ -37,7 +37,7 @@ def pick(colour, top, tip):
 
 def bow(colour):
     loop = shape("M0 0C8 -12 22 -14 22 0C22 14 8 12 0 0Z", colour, line("M6 0H13", dark(colour), 1.6), rim=2.5)
-    return loop + place(loop, flip=True) + shape(ellipse(0, 0, 5.5), colour, rim=2.5)
+    return both_sides(loop) + shape(ellipse(0, 0, 5.5), colour, rim=2.5)
 
 
 def stick(motif, colour):

@@ -83,7 +83,7 @@ def salami():
     knot = shape("M148 12L176 -8Q186 12 176 34Z", casing, rim=3)
     tie = shape(box(156, 12, 9, 26, 4), CREAM, rim=2)
     marks = speckles(body, "#f2a89a", 70, 3.6, 0.8), twine, gloss("M-136 -8Q-130 -24 -110 -24M-92 -22L-30 -18", 7)
-    return body, knot + place(knot, flip=True) + shape(body, casing, marks) + tie + place(tie, flip=True)
+    return body, both_sides(knot) + shape(body, casing, marks) + both_sides(tie)
 
 
 def ham():

@@ -16,7 +16,7 @@ SCOOP = (-105, 45)
 def pan_back():
     grip = "M190 -62C236 -72 272 -58 272 -26C272 6 236 22 190 12V-12C222 -6 246 -10 246 -26C246 -42 222 -44 190 -38Z"
     handle = shape(grip, CREAM, gloss("M216 -56Q246 -58 258 -44", 4, 0.9), rim_colour=dark(PAN.colour))
-    return handle + place(handle, flip=True) + PAN.back()
+    return both_sides(handle) + PAN.back()
 
 
 def pan_front():

@@ -1,6 +1,6 @@
 """The two ice crushers: an electric penguin and a polar bear with a crank."""
 
-from art.motifs.faces import both_sides, cheeks, eye, muzzle
+from art.motifs.faces import cheeks, eye, muzzle
 from art.snow_cone.ice import FOLDER, ICE, ICE_RIM, drift, snowflake
 from art.vocabulary import *
 

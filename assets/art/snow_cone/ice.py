@@ -19,7 +19,7 @@ def cube():
 def snowflake(colour=WHITE, width=4):
     """Its arms are 24 long."""
     arm = line("M0 0V-24M-7 -20L0 -13L7 -20", colour, width)
-    return join(place(arm, turn=60 * i) for i in range(6))
+    return around(arm, 6)
 
 
 def shavings(outline, colour=SNOW, *texture, seed=0):

@@ -3,7 +3,7 @@
 from functools import partial
 
 from art.motifs import animals, nature
-from art.motifs.faces import INK, both_sides, cheeks, eye, muzzle, smile
+from art.motifs.faces import INK, cheeks, eye, muzzle, smile
 from art.vocabulary import *
 
 # Stickers are shown at twice their size, so their lines are drawn thin.

@@ -1,7 +1,7 @@
 """The picture stickers, drawn within 50 points of the origin like the motifs that they join."""
 
 from art.motifs import animals, nature, toys
-from art.motifs.faces import INK, both_sides, cheeks, eye, face, muzzle, smile
+from art.motifs.faces import INK, cheeks, eye, face, muzzle, smile
 from art.vocabulary import *
 
 

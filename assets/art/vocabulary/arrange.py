@@ -37,6 +37,12 @@ def place(drawing, x=0, y=0, turn=0, scale=1, flip=False):
     return f'<g transform="{transform}">{join(drawing)}</g>'
 
 
+def both_sides(drawing):
+    """The drawing and its mirror image."""
+    drawing = join(drawing)
+    return drawing + place(drawing, flip=True)
+
+
 def miniature(drawing, scale, x=0, y=0, turn=0):
     """Like `place`, but outlines shrink far less than the drawing, so that an icon stays crisp."""
 

@@ -17,6 +17,7 @@ BROWN = "#7a4528"
 
 WHITE = "#ffffff"
 CHINA = "#f2f8ff"
+WATER = "#7fd0f7"
 STEEL = "#c9d6e2"
 SHADOW = "#7a3b1d"
 
