@@ -159,6 +159,22 @@ TEST_F(FinishedFoodsTest, ThePaintedLidHasTheColourOfThePotAndOfTheOpenedBox)
     }
 }
 
+TEST_F(FinishedFoodsTest, ANewColourCoversTheOldOneAndCostsNoMemory)
+{
+    const Vec2 onTheRim{-90, -110};
+    LunchBoxNode* box = showBox(true);
+    const auto paintInEveryColour = [&] {
+        for (int color = 1; color <= 10; ++color) {
+            box->updatePaint(color);
+            paintAcross(onTheRim.y);
+            EXPECT_EQ(mostSimilarPot(pixelAt(middle + onTheRim)), color);
+        }
+        return Texture::getLiveBytes();
+    };
+    const auto afterOneRound = paintInEveryColour();
+    EXPECT_EQ(paintInEveryColour(), afterOneRound);
+}
+
 TEST_F(FinishedFoodsTest, TheSavedLidShowsEveryCoatAndAFailedSaveNeverAnEarlierLid)
 {
     LunchBoxNode* box = showBox(true);

@@ -197,16 +197,22 @@ void LunchBoxNode::updateSticker()
 
 void LunchBoxNode::updatePaint(int colorNumber)
 {
-    const Size lid = boxSprite->getContentSize();
-    auto* coat = boxSprite->add<ScribbleNode>(lid.middle(), 10, lid);
+    if (!coat)
+        addCoat();
     coat->useTarget(paintedLidPicture(colorNumber));
-    coat->useBrush("res/solid_brush.png", Scribble::kBrushSolid, 1);
 
     if (paintTouch)
         removeComponent(paintTouch);
     paintTouch = ComponentTouchMove::attachDetector(this);
     paintTouch->setName("cTouch");
-    paintTouch->onMoved = [coat](const Touch& touch) { coat->paint(touch.location, touch.location + touch.delta()); };
+    paintTouch->onMoved = [this](const Touch& touch) { coat->paint(touch.location, touch.location + touch.delta()); };
+}
+
+void LunchBoxNode::addCoat()
+{
+    const Size lid = boxSprite->getContentSize();
+    coat = boxSprite->add<ScribbleNode>(lid.middle(), 10, lid);
+    coat->useBrush("res/solid_brush.png", Scribble::kBrushSolid, 1);
 }
 
 void LunchBoxNode::savePaint(const SaveCallback& done)

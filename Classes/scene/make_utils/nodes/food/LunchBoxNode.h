@@ -12,6 +12,7 @@ namespace game {
 class FrenchFriesNode;
 class JuiceBottleNode;
 class SandwichNode;
+class ScribbleNode;
 
 /// The lunch box: open, with the three foods and a fruit to eat, or closed, with a lid to paint. Every operation
 /// reads the choices from the food order afresh.
@@ -63,6 +64,7 @@ private:
     static inline bool savedLidIsStale = false;
 
     void addFoods();
+    void addCoat();
 
     Sprite* boxSprite = nullptr;
     Sprite* boxFront = nullptr;
@@ -70,6 +72,8 @@ private:
     JuiceBottleNode* juiceNode = nullptr;
     SandwichNode* sandwichNode = nullptr;
     Sprite* fruitSprite = nullptr;
+    /// One canvas for all colours, however often the child changes them.
+    ScribbleNode* coat = nullptr;
     ComponentTouchMove* paintTouch = nullptr;
     int foodsLeft = mainFoodCount;
 };
