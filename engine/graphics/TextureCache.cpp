@@ -6,6 +6,7 @@ namespace engine {
 
 Texture* TextureCache::get(const std::string& path)
 {
+    takeBack(path);
     const auto known = entries.find(path);
     return known != entries.end() ? known->second.get() : adopt(path, Texels::premultiplied(Image::load(path)));
 }
@@ -16,6 +17,7 @@ void TextureCache::getInBackground(const std::string& path, Callback<void(Textur
     waiting[path].push_back(std::move(loaded));
     if (underWay)
         return;
+    takeBack(path);
     if (entries.contains(path))
         return postToMainThread([this, path] { announce(path, get(path)); });
     runInBackground([this, path] {
@@ -32,6 +34,7 @@ Texture* TextureCache::add(const std::string& key, const Image& image)
 
 void TextureCache::remove(const std::string& key)
 {
+    released.erase(key);
     removeIf([&](const Entry& entry) { return entry.first == key; });
 }
 
@@ -47,6 +50,10 @@ void TextureCache::removeUnused()
 
 void TextureCache::removeAll()
 {
+    std::erase_if(released, [](const auto& entry) { return !entry.second; });
+    for (const auto& [path, texture] : entries)
+        if (!path.starts_with('/'))
+            released[path] = texture.get();
     removeIf([](const Entry&) { return true; });
 }
 
@@ -54,6 +61,13 @@ void TextureCache::reset()
 {
     waiting.clear();
     entries.clear();
+    released.clear();
+}
+
+void TextureCache::takeBack(const std::string& path)
+{
+    if (const auto entry = released.extract(path); entry && entry.mapped())
+        entries.emplace(path, entry.mapped().get());
 }
 
 Texture* TextureCache::adopt(const std::string& path, const Texels& texels)

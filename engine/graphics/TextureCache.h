@@ -20,6 +20,7 @@ public:
     void remove(const std::string& key);
     void remove(const Texture* texture);
     void removeUnused();
+    /// A picture of the package that something still shows is not loaded again when it is next asked for.
     void removeAll();
     /// Also forgets who waits for a picture: for when the graphics context goes.
     void reset();
@@ -27,12 +28,14 @@ public:
 private:
     using Entry = std::pair<const std::string, Ref<Texture>>;
 
+    void takeBack(const std::string& path);
     Texture* adopt(const std::string& path, const Texels& texels);
     void announce(const std::string& path, Texture* texture);
     void removeIf(const std::function<bool(const Entry&)>& unwanted);
 
     /// Null stands for a file that could not be loaded.
     std::unordered_map<std::string, Ref<Texture>> entries;
+    std::unordered_map<std::string, Weak<Texture>> released;
     std::unordered_map<std::string, std::vector<Callback<void(Texture*)>>> waiting;
 };
 

@@ -1,5 +1,6 @@
 #include "EntryHook.h"
 #include "engine/core/Log.h"
+#include "shell/common/Heap.h"
 #include "shell/common/JavaServices.h"
 #include "shell/desktop/DesktopHost.h"
 #include "shell/desktop/WindowInput.h"
@@ -68,6 +69,7 @@ void play(const Options& options)
 
 int main(int count, char** values)
 {
+    shell::prepareHeap();
     try {
         const shell::Options options({count, values});
         if (options.wantsHelp)

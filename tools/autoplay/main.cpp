@@ -1,5 +1,6 @@
 #include "EntryHook.h"
 #include "shell/common/Arguments.h"
+#include "shell/common/Heap.h"
 #include "tools/autoplay/Player.h"
 
 #include <cstdio>
@@ -82,6 +83,7 @@ void run(const Arguments& commandLine)
 
 int main(int count, char** values)
 {
+    shell::prepareHeap();
     try {
         autoplay::run({count, values});
         return 0;
