@@ -10,8 +10,8 @@ namespace {
 
 Color straightened(Color color)
 {
-    if (color.a == 0 || color.a == 255)
-        return color.a == 0 ? colors::transparent : color;
+    if (color.a == 0)
+        return colors::transparent;
     const auto restored = [&](int channel) {
         return static_cast<std::uint8_t>(std::min(255, (channel * 255 + color.a / 2) / color.a));
     };
@@ -49,8 +49,9 @@ Image Canvas::read() const
     Image image = readPixels(texture->getSize());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     for (int row = 0; row < image.getHeight(); ++row)
-        for (int column = 0; column < image.getWidth(); ++column)
-            image.at(column, row) = straightened(image.at(column, row));
+        for (Color& pixel : image.getRow(row))
+            if (pixel.a != 255)
+                pixel = straightened(pixel);
     return image;
 }
 

@@ -27,7 +27,11 @@ Image::Image(int columns, int rows, Color fill)
 
 Image Image::load(const std::string& path)
 {
-    const auto bytes = files::read(path);
+    return decode(path, files::read(path));
+}
+
+Image Image::decode(const std::string& path, const std::optional<std::string>& bytes)
+{
     Image image = bytes ? decodeImage(*bytes) : Image();
     if (image.isEmpty())
         reportUnreadable(path, bytes ? "not a whole PNG or JPEG picture" : "the file cannot be read");
@@ -47,8 +51,8 @@ bool Image::save(const std::string& fullPath) const
 
 void Image::flipVertically()
 {
-    for (int row = 0; row < height / 2 && !isEmpty(); ++row)
-        std::swap_ranges(&at(0, row), &at(0, row) + width, &at(0, height - 1 - row));
+    for (int row = 0; row < height / 2; ++row)
+        std::ranges::swap_ranges(getRow(row), getRow(height - 1 - row));
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ public:
 
     /// Decodes a PNG or JPEG file of the package or at a full path. Empty on failure, which is logged.
     static Image load(const std::string& path);
+    /// The same for a file that has been read already, or could not be.
+    static Image decode(const std::string& path, const std::optional<std::string>& bytes);
     /// Writes JPEG for a name ending in ".jpg" and PNG otherwise, whole or not at all.
     [[nodiscard]] bool save(const std::string& fullPath) const;
 
@@ -26,6 +30,7 @@ public:
 
     Color& at(int column, int row) { return pixels[static_cast<std::size_t>(row) * width + column]; }
     Color at(int column, int row) const { return pixels[static_cast<std::size_t>(row) * width + column]; }
+    std::span<Color> getRow(int row) { return std::span(pixels).subspan(static_cast<std::size_t>(row) * width, width); }
     const std::vector<Color>& getPixels() const { return pixels; }
 
     void flipVertically();

@@ -69,7 +69,7 @@ Pass::Pass(Device& driver, const Target& destination, const Rect& viewport, Vec2
 
 void Pass::addQuad(Material material, const Transform& transform, Rect area, Rect region, ColorF tint)
 {
-    const Texture* texture = material.texture;
+    Texture* texture = material.texture;
     if (!texture)
         region = {0, 0, 1, 1};
     Box part = Box::of(region);

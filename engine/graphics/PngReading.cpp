@@ -146,6 +146,12 @@ bool isWholePng(std::string_view bytes)
     return !splitIntoChunks(bytes).empty();
 }
 
+Size measureCommonPng(std::string_view bytes)
+{
+    const auto contents = readContents(bytes);
+    return contents ? Size(double(contents->width), double(contents->height)) : Size();
+}
+
 Image decodeCommonPng(std::string_view bytes)
 {
     constexpr std::array restorers{restoreRow<None>, restoreRow<Sub>, restoreRow<Up>, restoreRow<Average>,

@@ -92,8 +92,8 @@ Image Renderer::readSurface() const
     device->select({nullptr, host().getSurfaceSize()}, false);
     Image image = readPixels(host().getSurfaceSize());
     for (int row = 0; row < image.getHeight(); ++row)
-        for (int column = 0; column < image.getWidth(); ++column)
-            image.at(column, row).a = 255;
+        for (Color& pixel : image.getRow(row))
+            pixel.a = 255;
     return image;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/graphics/GlObject.h"
 #include "engine/graphics/Image.h"
 
+#include <functional>
+
 namespace engine {
 
 enum class Sampling { Smooth, Nearest };
@@ -35,29 +37,35 @@ public:
     explicit Texture(const Texels& texels);
     /// Room to draw into, with undefined contents.
     Texture(int columns, int rows);
+    /// For a picture that is still being decoded: it is waited for when it is first drawn. If it then turns out not
+    /// to have that size, the texture is transparent.
+    Texture(Size extent, std::function<Texels()> awaitTexels);
     ~Texture() override;
 
     Size getSize() const { return size; }
-    const Coverage& getCoverage() const { return coverage; }
+    const Coverage& getCoverage();
     Sampling getSampling() const { return sampling; }
     void setSampling(Sampling value);
     /// Takes new pixels of the same size, which all who show the texture then show.
     void update(const Image& picture);
 
     /// Hands it to the driver's active texture unit, to be read in that way.
-    void bind(Sampling reading) const;
+    void bind(Sampling reading);
     unsigned getGlName() const { return object.getName(); }
 
     /// The memory that the pixels of all textures take.
     static std::size_t getLiveBytes();
 
 private:
-    void allocate(const Color* pixels);
+    void complete();
+    void take(const Texels& texels);
+    void upload(const Color* pixels);
     std::size_t getBytes() const;
 
     GlObject object{GlObject::Kind::Texture};
     Size size;
     Coverage coverage;
+    std::function<Texels()> awaited;
     Sampling sampling = Sampling::Smooth;
 };
 

@@ -1,14 +1,35 @@
 #include "engine/graphics/TextureCache.h"
 
 #include "engine/core/Tasks.h"
+#include "engine/graphics/Png.h"
+#include "engine/storage/Files.h"
+
+#include <future>
 
 namespace engine {
+namespace {
+
+/// A smaller picture is decoded in about the time that it takes to start a thread.
+constexpr double pixelsWorthAThread = 200 * 200;
+
+/// A file at a full path is a picture that the game has saved, and may yet write or replace.
+bool isSavedPicture(const std::string& path)
+{
+    return path.starts_with('/');
+}
+
+Texels decode(const std::string& path, const std::optional<std::string>& bytes)
+{
+    return Texels::premultiplied(Image::decode(path, bytes));
+}
+
+} // namespace
 
 Texture* TextureCache::get(const std::string& path)
 {
     takeBack(path);
     const auto known = entries.find(path);
-    return known != entries.end() ? known->second.get() : adopt(path, Texels::premultiplied(Image::load(path)));
+    return known != entries.end() ? known->second.get() : load(path);
 }
 
 void TextureCache::getInBackground(const std::string& path, Callback<void(Texture*)> loaded)
@@ -22,7 +43,7 @@ void TextureCache::getInBackground(const std::string& path, Callback<void(Textur
         return postToMainThread([this, path] { announce(path, get(path)); });
     runInBackground([this, path] {
         postToMainThread(
-            [this, path, texels = Texels::premultiplied(Image::load(path))] { announce(path, adopt(path, texels)); });
+            [this, path, texels = decode(path, files::read(path))] { announce(path, adopt(path, texels)); });
     });
 }
 
@@ -52,7 +73,7 @@ void TextureCache::removeAll()
 {
     std::erase_if(released, [](const auto& entry) { return !entry.second; });
     for (const auto& [path, texture] : entries)
-        if (!path.starts_with('/'))
+        if (!isSavedPicture(path))
             released[path] = texture.get();
     removeIf([](const Entry&) { return true; });
 }
@@ -70,10 +91,19 @@ void TextureCache::takeBack(const std::string& path)
         entries.emplace(path, entry.mapped().get());
 }
 
+Texture* TextureCache::load(const std::string& path)
+{
+    std::optional<std::string> bytes = files::read(path);
+    const Size size = bytes && !isSavedPicture(path) ? measureCommonPng(*bytes) : Size();
+    if (size.width * size.height < pixelsWorthAThread)
+        return adopt(path, decode(path, bytes));
+    const auto decoding = std::make_shared<std::future<Texels>>(std::async(decode, path, std::move(bytes)));
+    return entries[path] = create<Texture>(size, [decoding] { return decoding->get(); });
+}
+
 Texture* TextureCache::adopt(const std::string& path, const Texels& texels)
 {
-    // A file at a full path is a saved picture, which may yet be written: its absence is not remembered.
-    if (texels.pixels.isEmpty() && path.starts_with('/'))
+    if (texels.pixels.isEmpty() && isSavedPicture(path))
         return nullptr;
     Ref<Texture>& texture = entries[path];
     if (!texture && !texels.pixels.isEmpty())

@@ -10,7 +10,8 @@ namespace engine {
 /// Textures by path or key. Removing one from the cache never harms a sprite that shows it.
 class TextureCache {
 public:
-    /// The picture at that path, loaded if need be. Null when it cannot be, which is logged once.
+    /// The picture at that path, loaded if need be. Null when it cannot be, which is logged once. Large pictures
+    /// are decoded on other threads until they are drawn, so that all those of a new scene are decoded side by side.
     Texture* get(const std::string& path);
     /// Decodes on another thread; `loaded` runs on the main thread, with null on failure.
     void getInBackground(const std::string& path, Callback<void(Texture*)> loaded = {});
@@ -29,6 +30,7 @@ private:
     using Entry = std::pair<const std::string, Ref<Texture>>;
 
     void takeBack(const std::string& path);
+    Texture* load(const std::string& path);
     Texture* adopt(const std::string& path, const Texels& texels);
     void announce(const std::string& path, Texture* texture);
     void removeIf(const std::function<bool(const Entry&)>& unwanted);

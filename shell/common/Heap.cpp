@@ -12,7 +12,7 @@ namespace {
 constexpr int megabyte = 1 << 20;
 constexpr int hugePage = 2 * megabyte;
 /// What the driver, two scenes and the page that turns between them need.
-constexpr int reserve = 72 * megabyte;
+constexpr int reserve = 84 * megabyte;
 
 void keepFreedMemory()
 {

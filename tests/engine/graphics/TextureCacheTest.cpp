@@ -27,7 +27,12 @@ TEST_F(TextureCacheTest, FreesWhatIsUnusedAndNeverHarmsWhatIsShown)
     textures().removeAll();
     frame();
     EXPECT_EQ(pixelAt({50, 50}), red);
-    EXPECT_NE(textures().get("shown.png"), sprite->getTexture());
+    EXPECT_EQ(textures().get("shown.png"), sprite->getTexture());
+
+    textures().removeAll();
+    sprite->removeFromParent();
+    frame();
+    EXPECT_EQ(Texture::getLiveBytes(), before);
 }
 
 TEST_F(TextureCacheTest, BackgroundLoadsAnswerEveryoneLaterWithTheCachedTexture)
@@ -44,6 +49,19 @@ TEST_F(TextureCacheTest, BackgroundLoadsAnswerEveryoneLaterWithTheCachedTexture)
     frame();
     EXPECT_THAT(answers, ElementsAre(meanwhile, meanwhile, meanwhile, nullptr));
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("absent.png")));
+}
+
+TEST_F(TextureCacheTest, ALargePictureShowsInItsFirstFrameAndADamagedOneShowsNothing)
+{
+    stage()->add<Sprite>({50, 50}, 0, makePicture("large.png", Size(400, 300), red));
+    const std::string damaged = makePicture("damaged.png", Size(400, 300), colors::white);
+    std::string bytes = files::read(damaged).value_or("");
+    bytes.replace(bytes.size() / 2, 8, "scribble");
+    ASSERT_TRUE(files::write(files::find(damaged), bytes));
+    stage()->add<Sprite>({50, 50}, 1, damaged);
+
+    EXPECT_EQ(pixelAt({50, 50}), red);
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("damaged.png")));
 }
 
 TEST_F(TextureCacheTest, ASavedPictureIsFoundOnceItHasBeenWritten)
