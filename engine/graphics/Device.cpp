@@ -26,6 +26,12 @@ uniform float u_threshold;
     return create<ShaderProgram>(spriteVertexShader, declarations + ("void main() {" + statements + "}"));
 }
 
+bool isSoftwareDriver()
+{
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
+
 void setEnabled(GLenum capability, bool enabled)
 {
     (enabled ? glEnable : glDisable)(capability);
@@ -68,7 +74,7 @@ Device::Device()
       tintedProgram(programThat("gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;")),
       maskProgram(programThat("if (texture2D(u_texture, v_texCoord).a * v_color.a <= u_threshold) discard;"
                               "gl_FragColor = vec4(0.0);")),
-      thresholdLocation(maskProgram ? maskProgram->locate("u_threshold") : -1)
+      thresholdLocation(maskProgram ? maskProgram->locate("u_threshold") : -1), isSoftware(isSoftwareDriver())
 {
     glDisable(GL_DITHER);
     checkGlErrors("starting the renderer");
@@ -114,6 +120,12 @@ void Device::draw(std::span<const Batch> batches, std::span<const Vertex> vertic
     glDisable(GL_SCISSOR_TEST);
     useStencil({});
     checkGlErrors("drawing");
+}
+
+void Device::separatePasses() const
+{
+    if (isSoftware)
+        glFinish();
 }
 
 void Device::useProgram(const Batch& batch) const

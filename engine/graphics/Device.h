@@ -20,6 +20,10 @@ public:
     void select(const Target& target, bool needsStencil) const;
     void clear(std::optional<ColorF> color, bool stencil) const;
     void draw(std::span<const Batch> batches, std::span<const Vertex> vertices);
+    /// Mesa's software driver opens another work queue whenever its first is busy, and a queue keeps the textures that
+    /// it drew, deleted or not, until it is used again: 20 MB after a page turn. Waiting for that driver between two
+    /// passes keeps it to one queue. Other drivers are not waited for.
+    void separatePasses() const;
 
     /// The number of draw calls since this was last asked.
     int takeDrawCallCount() { return std::exchange(drawCalls, 0); }
@@ -32,6 +36,7 @@ private:
     Ref<ShaderProgram> tintedProgram;
     Ref<ShaderProgram> maskProgram;
     int thresholdLocation;
+    bool isSoftware;
     int drawCalls = 0;
 };
 

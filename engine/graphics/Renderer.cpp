@@ -101,8 +101,12 @@ void Renderer::run(Pass& next, const Drawing& drawing)
 {
     flush();
     Pass* const interrupted = std::exchange(pass, &next);
+    if (interrupted)
+        device->separatePasses();
     drawing();
     next.flush();
+    if (interrupted)
+        device->separatePasses();
     pass = interrupted;
 }
 
