@@ -92,7 +92,18 @@ public:
         return entry->second.get();
     }
 
+    /// When it is full, lets go of the sounds that are not in use.
+    template <class Predicate>
+    void makeRoom(Predicate isInUse)
+    {
+        if (sounds.size() >= capacity)
+            std::erase_if(sounds, [&](const auto& entry) { return entry.second && !isInUse(entry.second.get()); });
+    }
+
 private:
+    /// More than a step of the game uses. All the voices together would take over 20 MB.
+    static constexpr std::size_t capacity = 32;
+
     std::map<std::string, std::unique_ptr<Sound, void (*)(Sound*)>> sounds;
 };
 
@@ -102,6 +113,7 @@ public:
 
     SoundId playEffect(const std::string& path, bool loop) override
     {
+        effects.makeRoom([this](const Mix_Chunk* loaded) { return isPlaying(loaded); });
         Mix_Chunk* effect = effects.get(path);
         if (!effect)
             return noSound;
@@ -148,6 +160,14 @@ private:
         bool loop = false;
         double startTime = 0;
     };
+
+    bool isPlaying(const Mix_Chunk* effect) const
+    {
+        for (int channel = 0; channel < std::ssize(channels); ++channel)
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == effect)
+                return true;
+        return false;
+    }
 
     /// Copies of an effect that start together would add up to one that drowns the voice.
     SoundId findJustStarted(const Mix_Chunk* effect) const

@@ -93,13 +93,13 @@ void Player::back()
 
 void Player::background()
 {
-    device.getRuntime().enterBackground();
+    statistics.timeUpdate([this] { device.getRuntime().enterBackground(); });
     frame();
 }
 
 void Player::foreground()
 {
-    device.getRuntime().enterForeground();
+    statistics.timeUpdate([this] { device.getRuntime().enterForeground(); });
     frame();
 }
 
