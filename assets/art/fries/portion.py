@@ -58,8 +58,8 @@ def inside():
     """The far wall of the carton, which comes into view as the fries are eaten."""
     paper = "#fbeccb"
     wall = "M-134 -136Q-122 -166 -92 -176Q0 -204 92 -176Q122 -166 134 -136L120 -80H-120Z"
-    hollow = place(gradient(wall, "#e3b674", "#b9793c", "#7d4722"), y=11)
-    sides = fill([polygon([(s * 92, -166), (s * 140, -134), (s * 84, -100)]) for s in (-1, 1)], BROWN, 0.3)
+    hollow = place(gradient(wall, "#fffaf0", "#f7e6c4", "#d9b885"), y=11)
+    sides = fill([polygon([(s * 92, -166), (s * 140, -134), (s * 84, -100)]) for s in (-1, 1)], CRUST, 0.35)
     return place(shape(wall, paper, hollow, sides, rim_colour=BROWN, depth=0), *BOX_OFFSET)
 
 

@@ -1,17 +1,15 @@
 """The big button that invites the child to eat, and its two speech bubbles."""
 
+from art.girl.figure import bones
 from art.ui.hints import bent_arrow, pointing_hand
 from art.vocabulary import *
+from rigs import girl
+from rigs.skeleton import still
 
 
-def hungry_face():
-    mouth = "M-34 8Q0 16 34 8C34 58 -34 58 -34 8Z"
-    inside = shape(ellipse(0, 44, 22, 16), "#ff7f8f", rim=0) + fill(box(0, 11, 50, 16, 6), WHITE)
-    return [
-        [glow(x, 10, 19, 14, "#ff7f8f", 0.8) for x in (-50, 50)],
-        line("M-42 -14Q-30 -34 -18 -14M18 -14Q30 -34 42 -14", BROWN, 7),
-        shape(mouth, "#a3303c", inside, rim_colour=BROWN, depth=0),
-    ]
+def hungry_girl():
+    """Her laughing face, brought to the middle of the button."""
+    return place(still(bones(), girl.movement(girl.happy), 0.02), -2, 246, scale=0.47)
 
 
 def eat_button():
@@ -20,8 +18,7 @@ def eat_button():
     return [
         fill(ellipse(2, 6, 92), SHADOW, 0.25),
         fill(ellipse(0, 0, 92), WHITE),
-        shape(ellipse(0, 0, 82), YELLOW, gloss("M-62 -32Q-50 -60 -20 -68", 7)),
-        hungry_face(),
+        shape(ellipse(0, 0, 82), MINT, hungry_girl()),
         rimmed(place(shape(fork, BLUE, rim=2.5), -76, 46, -16), 4),
         rimmed(place(shape(spoon, PINK, gloss("M-6 -36V-26", 3), rim=2.5), 76, 46, 16), 4),
     ]
