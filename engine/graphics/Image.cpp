@@ -49,6 +49,12 @@ bool Image::save(const std::string& fullPath) const
     return files::write(fullPath, bytes);
 }
 
+void Image::removeBottomRows(int count)
+{
+    height = std::max(height - count, 0);
+    pixels.resize(static_cast<std::size_t>(width) * height);
+}
+
 void Image::flipVertically()
 {
     for (int row = 0; row < height / 2; ++row)

@@ -34,6 +34,7 @@ public:
     const std::vector<Color>& getPixels() const { return pixels; }
 
     void flipVertically();
+    void removeBottomRows(int count);
 
 private:
     int width = 0;

@@ -82,18 +82,18 @@ std::optional<Contents> readContents(std::string_view bytes)
     return contents.isUsable() ? std::optional(std::move(contents)) : std::nullopt;
 }
 
-/// Null unless the rows are all there and their checksum is right.
-std::unique_ptr<std::uint8_t[]> unpackRows(const Contents& contents)
+/// Unpacks the filtered rows into the end of an image that is a little too tall. There they stay ahead of the pixels
+/// that are restored from them, which saves a second buffer. Null unless all are there and their checksum is right.
+const std::uint8_t* unpackRows(const Contents& contents, Image& room)
 {
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     const std::size_t length = contents.getRowLength() * contents.height;
-    // The spare byte lets the last pixel of three channels be read as four.
-    auto rows = std::make_unique_for_overwrite<std::uint8_t[]>(length + 1);
-    rows[length] = 0;
+    auto* end = reinterpret_cast<std::uint8_t*>(&room.at(0, 0) + room.getPixels().size());
+    std::uint8_t* rows = end - length - 1; // the spare byte lets the last pixel of three channels be read as four
     const auto result = libdeflate_zlib_decompress(decompressor.get(), contents.packedRows.data(),
-                                                   contents.packedRows.size(), rows.get(), length, nullptr);
-    return result == LIBDEFLATE_SUCCESS ? std::move(rows) : nullptr;
+                                                   contents.packedRows.size(), rows, length, nullptr);
+    return result == LIBDEFLATE_SUCCESS ? rows : nullptr;
 }
 
 Pixel pixelAt(const void* bytes)
@@ -115,9 +115,8 @@ Pixel predict(Pixel left, Pixel above, Pixel diagonal)
         return (left & above) + ((left ^ above) >> 1);
     if constexpr (filter != Paeth)
         return filter == Sub ? left : filter == Up ? above : Pixel{};
-    if (std::bit_cast<std::uint32_t>(above) ==
-        std::bit_cast<std::uint32_t>(diagonal)) // flat colour, as most of a drawing is
-        return left;
+    if (std::bit_cast<std::uint32_t>(above) == std::bit_cast<std::uint32_t>(diagonal))
+        return left; // flat colour, as most of a drawing is
     const auto magnitude = [](WidePixel value) { return value > -value ? value : -value; };
     const WidePixel a = widened(left), b = widened(above), c = widened(diagonal);
     const WidePixel fromA = magnitude(b - c), fromB = magnitude(a - c), fromC = magnitude(a + b - c - c);
@@ -139,6 +138,21 @@ void restoreRow(const Contents& contents, const std::uint8_t* source, const Colo
     }
 }
 
+/// False when a row names a filter that does not exist.
+bool restoreRows(const Contents& contents, const std::uint8_t* source, Color* row)
+{
+    constexpr std::array restorers{restoreRow<None>, restoreRow<Sub>, restoreRow<Up>, restoreRow<Average>,
+                                   restoreRow<Paeth>};
+    const std::vector<Color> blank(contents.width, colors::transparent);
+    for (std::size_t done = 0; done < contents.height;
+         ++done, source += contents.getRowLength(), row += contents.width) {
+        if (source[0] >= restorers.size())
+            return false;
+        restorers[source[0]](contents, source + 1, done == 0 ? blank.data() : row - contents.width, row);
+    }
+    return true;
+}
+
 } // namespace
 
 bool isWholePng(std::string_view bytes)
@@ -154,21 +168,16 @@ Size measureCommonPng(std::string_view bytes)
 
 Image decodeCommonPng(std::string_view bytes)
 {
-    constexpr std::array restorers{restoreRow<None>, restoreRow<Sub>, restoreRow<Up>, restoreRow<Average>,
-                                   restoreRow<Paeth>};
     const auto contents = readContents(bytes);
-    const auto rows = contents ? unpackRows(*contents) : nullptr;
-    if (!rows)
+    if (!contents)
         return {};
-
-    Image image(static_cast<int>(contents->width), static_cast<int>(contents->height));
-    const std::vector<Color> blank(contents->width, colors::transparent);
-    for (int row = 0; row < image.getHeight(); ++row) {
-        const std::uint8_t* source = &rows[row * contents->getRowLength()];
-        if (source[0] >= restorers.size())
-            return {};
-        restorers[source[0]](*contents, source + 1, row == 0 ? blank.data() : &image.at(0, row - 1), &image.at(0, row));
-    }
+    const int width = static_cast<int>(contents->width), height = static_cast<int>(contents->height);
+    const int rowsForFilterBytes = height / (width * int(sizeof(Color))) + 1;
+    Image image(width, height + rowsForFilterBytes);
+    const std::uint8_t* rows = unpackRows(*contents, image);
+    if (!rows || !restoreRows(*contents, rows, &image.at(0, 0)))
+        return {};
+    image.removeBottomRows(rowsForFilterBytes);
     return image;
 }
 
