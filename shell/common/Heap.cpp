@@ -12,12 +12,13 @@ namespace {
 constexpr int megabyte = 1 << 20;
 constexpr int hugePage = 2 * megabyte;
 /// What the driver, two scenes and the page that turns between them need.
-constexpr int reserve = 84 * megabyte;
+constexpr int reserve = 96 * megabyte;
 
 void keepFreedMemory()
 {
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_MAX, 0);
+    mallopt(M_MXFAST, 0);
     mallopt(M_TRIM_THRESHOLD, 2 * reserve);
 }
 
