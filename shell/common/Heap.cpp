@@ -1,6 +1,7 @@
 #include "shell/common/Heap.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include <malloc.h>
@@ -11,23 +12,26 @@ namespace {
 
 constexpr int megabyte = 1 << 20;
 constexpr int hugePage = 2 * megabyte;
-/// What the driver, two scenes and the page that turns between them need.
-constexpr int reserve = 96 * megabyte;
+/// What the pictures need at the largest change of scene.
+constexpr int reserve = 92 * megabyte;
 
+/// One heap for all threads and all sizes, which does not shrink, and whose free pieces join up at once.
 void keepFreedMemory()
 {
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_MAX, 0);
-    mallopt(M_MXFAST, 0);
     mallopt(M_TRIM_THRESHOLD, 2 * reserve);
+    mallopt(M_MXFAST, 0);
 }
 
-/// Leaves the contents alone, so the memory may be in use meanwhile. It goes a page at a time because no other thread
-/// can map anything during a call.
-void claim(char* first, const char* end)
+void claimReserve()
 {
-    for (char* page = first; page + hugePage <= end; page += hugePage)
-        madvise(page, hugePage, MADV_POPULATE_WRITE);
+    void* block = std::aligned_alloc(hugePage, reserve);
+    if (!block)
+        return;
+    madvise(block, reserve, MADV_HUGEPAGE);
+    explicit_bzero(block, reserve);
+    std::free(block);
 }
 
 } // namespace
@@ -35,12 +39,7 @@ void claim(char* first, const char* end)
 void prepareHeap()
 {
     keepFreedMemory();
-    char* block = static_cast<char*>(std::aligned_alloc(hugePage, reserve));
-    if (!block)
-        return;
-    madvise(block, reserve, MADV_HUGEPAGE);
-    std::thread(claim, block, block + reserve).detach();
-    std::free(block);
+    std::thread(claimReserve).detach();
 }
 
 } // namespace shell

@@ -23,6 +23,8 @@ constexpr std::array modestOptions = {
     "-XX:-UsePerfData",
     "-XX:CompressedClassSpaceSize=16m",
     "-XX:ReservedCodeCacheSize=16m",
+    "-XX:+UnlockDiagnosticVMOptions",
+    "-XX:ArchiveRelocationMode=0", // maps the ready-made classes as they are, without rewriting all their pointers
 };
 
 std::optional<std::string> readVariable(const char* name)
