@@ -13,7 +13,7 @@ namespace {
 constexpr int megabyte = 1 << 20;
 constexpr int hugePage = 2 * megabyte;
 /// What the pictures need at the largest change of scene.
-constexpr int reserve = 92 * megabyte;
+constexpr int reserve = 88 * megabyte;
 
 /// One heap for all threads and all sizes, which does not shrink, and whose free pieces join up at once.
 void keepFreedMemory()

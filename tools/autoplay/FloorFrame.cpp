@@ -62,8 +62,6 @@ FloorFrame::FloorFrame(engine::Size surface)
         throw std::runtime_error(std::string("no second graphics context: ") + SDL_GetError());
     useProgram();
     usePicture(static_cast<int>(surface.width), static_cast<int>(surface.height));
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 FloorFrame::~FloorFrame()

@@ -4,8 +4,8 @@
 
 namespace autoplay {
 
-/// The least that a frame can cost: raw OpenGL clears the current window and blends one picture over all of it.
-/// While it lives a context of its own is current, so that the renderer's state is left alone.
+/// The least that a frame can cost: raw OpenGL clears the current window and draws one picture, unblended,
+/// over all of it. While it lives a context of its own is current, so that the renderer's state is left alone.
 class FloorFrame {
 public:
     explicit FloorFrame(engine::Size surface);

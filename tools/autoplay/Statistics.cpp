@@ -65,7 +65,7 @@ double peakMemoryMb()
 double measureFloorMs()
 {
     const FloorFrame floor(host().getSurfaceSize());
-    std::vector<double> times(61);
+    std::vector<double> times(301);
     std::ranges::generate(times, [&] { return millisecondsOf([&] { floor.draw(); }); });
     return percentile(times, 50);
 }
