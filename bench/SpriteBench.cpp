@@ -37,7 +37,7 @@ struct Crowd {
         std::mt19937 random(1);
         std::uniform_real_distribution across(radius, width - radius), up(radius, height - radius);
         while (std::ssize(places) < count)
-            places.push_back({across(random), up(random)});
+            places.emplace_back(across(random), up(random));
     }
 };
 
