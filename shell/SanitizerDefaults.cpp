@@ -11,10 +11,11 @@ const char* __asan_default_options()
     return "handle_segv=0:intercept_tls_get_addr=0:print_suppressions=0";
 }
 
-/// The VM never frees what it unpacks its jar with.
+/// The VM never frees what it unpacks its jar with, and SDL never frees the error message that it keeps for a
+/// thread that it did not start, such as one that decodes a damaged picture in the background.
 const char* __lsan_default_suppressions()
 {
-    return "leak:_dri.so\nleak:libEGL\nleak:libjvm.so\nleak:libzip.so\nleak:libz.so\n";
+    return "leak:_dri.so\nleak:libEGL\nleak:libjvm.so\nleak:libzip.so\nleak:libz.so\nleak:libSDL2-2.0.so\n";
 }
 
 const char* __ubsan_default_options()
