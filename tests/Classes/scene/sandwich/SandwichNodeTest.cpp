@@ -155,6 +155,31 @@ TEST_F(SandwichNodeTest, EachCutNeedsItsOwnSwipeEvenWhileTheKnifeFliesIn)
     EXPECT_EQ(countPictures("5/stick"), 4);
 }
 
+TEST_F(SandwichNodeTest, TheKnifeFliesInBeneathTheCoverHalf)
+{
+    const auto knifeIsBeneathCover = [] {
+        const Node* knife = findPicture("4/knife.png");
+        const auto& layer = knife->getParent()->getChildren();
+        const auto cover = std::ranges::find_if(
+            layer, [](const Node* node) { return node->getPicturePath().find("partCover") != std::string::npos; });
+        return cover != layer.end() && std::ranges::find(layer, knife) < cover;
+    };
+    SandwichNode* sandwich = addSandwich(SandwichNode::kSandwichTypeWhole);
+    sandwich->showStickShadow();
+    for (int number = 1; const Vec2 point : {Vec2(0, 50), {0, 200}, {140, 100}, {-150, 100}}) {
+        dropStick(sandwich, number, point);
+        pressStick(number++);
+    }
+    sandwich->showCutNode(0);
+    wait(0.3);
+    EXPECT_TRUE(knifeIsBeneathCover());
+    wait(0.5);
+    swipe(placeOf("4/knife.png"), downwards);
+    wait(1.8);
+    EXPECT_TRUE(knifeIsBeneathCover());
+    EXPECT_EQ(countPictures("4/knife.png"), 1);
+}
+
 TEST_F(SandwichNodeTest, ThePieceIsEatenUpAndServedAgain)
 {
     int bites = 0;

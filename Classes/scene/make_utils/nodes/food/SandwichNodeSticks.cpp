@@ -14,7 +14,7 @@ constexpr Vec2 slotPlaces[] = {{4, 148}, {134, 213}, {-24, 313}, {-144, 251}};
 constexpr int noSlot = -1;
 constexpr double pressDepth = 95;
 
-enum Depth { EarlierCutZ, SunkKnifeZ = 6, CoverHalfZ, FlyingKnifeZ, GuideZ };
+enum Depth { EarlierCutZ, SunkKnifeZ = 6, CoverHalfZ, GuideZ = 9 };
 
 bool isSwipeDownRight(Vec2 way)
 {
@@ -170,7 +170,8 @@ void SandwichNode::bringKnife(const Diagonal& diagonal, Callback<> cutThrough)
     guide->setRotation(diagonal.guideRotation);
     guide->start();
 
-    auto* knife = stickLayer->add<Sprite>({}, FlyingKnifeZ, "res/Sandwich/4/knife.png");
+    // Added before the cover half, it is drawn beneath it even while it flies in.
+    auto* knife = stickLayer->add<Sprite>({}, CoverHalfZ, "res/Sandwich/4/knife.png");
     knife->setRotation(diagonal.knifeRotation);
     knife->setFlippedY(diagonal.knifeFlipped);
     const auto sinkIn = [knife] { knife->setZOrder(SunkKnifeZ); };
