@@ -11,6 +11,9 @@
 namespace game {
 namespace {
 
+/// Together they show the whole filling, however many pieces it is cut into.
+constexpr int picturesOfFilling = 5;
+
 std::vector<std::string> fillingIcons()
 {
     std::vector<std::string> icons;
@@ -56,7 +59,8 @@ void SandwichMakeScene::chooseFilling(const Filling& food)
 void SandwichMakeScene::showCutFood(const Filling& food)
 {
     cutIndex = 0;
-    auto* pieces = contentLayer->add<ChoppedFoodNode>({}, 5, "res/Sandwich/4/" + food.foodName, food.pieceCount);
+    auto* pieces = contentLayer->add<ChoppedFoodNode>({}, 5, "res/Sandwich/4/" + food.foodName, food.pieceCount,
+                                                      picturesOfFilling);
     MakeNodeManager::getInstance()->registerRemoveNode(pieces, kActionDirectionRight);
     ActionHelper::moveInToSceneBounce(pieces, design(460, 320), kActionDirectionLeft,
                                       [this, pieces, food] { cut(food.cutPoints, pieces, food); });

@@ -1,6 +1,7 @@
 #include "scene/make_utils/nodes/food/SandwichNode.h"
 #include "depends/actions/SpriteTextureRectTo.h"
 #include "engine/storage/Files.h"
+#include "scene/make_utils/nodes/food/ChoppedFoodNode.h"
 #include "tests/Classes/scene/sandwich/SandwichTest.h"
 
 #include <filesystem>
@@ -207,6 +208,20 @@ TEST_F(SandwichNodeTest, TextureRectangleActionsAddUp)
     stick->setTextureRect({10, 0, 90, stick->getContentSize().height});
     wait(0.3);
     EXPECT_THAT(stick->getTextureRect(), isNear(Rect(10, 0, 90, 120)));
+}
+
+TEST_F(SandwichTest, AFillingCutIntoFewerPiecesStillShowsAllItsPictures)
+{
+    auto* food = stage()->add<ChoppedFoodNode>({480, 320}, 0, "res/Sandwich/4/tomato", 3, 5);
+    EXPECT_EQ(countPictures("4/tomato"), 5);
+    EXPECT_EQ(food->getChildren().back()->getPicturePath(), "res/Sandwich/4/tomato1.png");
+    int cuts = 0;
+    food->chopOff(0, {0, 39}, 210, counting(cuts));
+    tap(placeOf("2/knife.png"));
+    wait(0.8);
+    EXPECT_EQ(cuts, 1);
+    EXPECT_THAT(findPicture("tomato1.png")->getPosition(), isNear(Vec2(40, 0)));
+    EXPECT_THAT(findPicture("tomato5.png")->getPosition(), isNear(Vec2(0, 0)));
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 
 #include "scene/make_utils/KnifeCut.h"
 
+#include <algorithm>
+
 namespace game {
 
-ChoppedFoodNode::ChoppedFoodNode(const std::string& pathStem, int pieces) : pieceCount(pieces)
+ChoppedFoodNode::ChoppedFoodNode(const std::string& pathStem, int pieces, int pictures) : pieceCount(pieces)
 {
-    for (int piece = 0; piece < pieceCount; ++piece) {
+    for (int piece = 0; piece < std::max(pieces, pictures); ++piece) {
         mainContent = add<Sprite>({}, pieceCount - piece, formatted("%s%d.png", pathStem.c_str(), piece + 1));
         mainContent->setTag(piece);
     }
