@@ -145,6 +145,7 @@ void offerGarlic(Node* layer, BowlNode* cup, const Callback<>& back)
     }
     const auto tipOut = [dish, cup] { dropCloves(dish, cup); };
     offerShaker(dish, {793, 156}, {120, 250}, tipOut, back);
+    MakeNodeManager::getInstance()->registerRemoveNode(dish, kActionDirectionRight);
 }
 
 } // namespace
