@@ -70,12 +70,12 @@ void FriesFryScene::addPile(int index)
 
 void FriesFryScene::prepareServing()
 {
-    constexpr Vec2 offStage{-9999, -9999};
-    place("res/frechfries/3/cloth.png", {721, 358}, ClothZ);
-    donePlate = place(platePicture, offStage, PlateZ);
+    donePlate = place(platePicture, {}, PlateZ);
+    donePlate->setPosition({-900, -9000}); // parked out of sight
     friedFries = donePlate->add<Sprite>({}, 0);
     friedFries->setAnchor({0, 0});
-    colander = contentLayer->add<BowlNode>(offStage, ColanderZ, "res/frechfries/3/colander.png",
+    place("res/frechfries/3/cloth.png", {721, 358}, ClothZ);
+    colander = contentLayer->add<BowlNode>({-9999, -9999}, ColanderZ, "res/frechfries/3/colander.png",
                                            "res/frechfries/3/colander_2.png");
     colander->addContent("res/frechfries/3/colanderpotato.png", friesInColander, 1, {});
     colander->attach<ComponentCarry>();
@@ -107,7 +107,6 @@ void FriesFryScene::putInPot(Sprite* pile)
     std::erase(stickPiles, pile);
     for (const Sprite* waiting : stickPiles)
         ComponentCarry::of(waiting).lock();
-    panFries->setPicture(rawFriesPicture);
     pan->setContentVisible(friesInPan, {}, true, true);
     if (stove->isOn())
         startFry();

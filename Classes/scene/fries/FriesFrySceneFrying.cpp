@@ -53,8 +53,10 @@ void FriesFryScene::fry()
     ++fryStage;
     canScoop = fryStage == kReady;
     if (fryStage == kBurnt) {
-        resetFry();
-        fryFailed();
+        run(call([this] {
+            resetFry();
+            fryFailed();
+        }));
         return;
     }
     if (fryStage == kReady)
@@ -102,6 +104,7 @@ void FriesFryScene::resetFry()
     stopFry();
     fryStage = kEmpty;
     canScoop = false;
+    panFries->setPicture(rawFriesPicture);
     for (Sprite* icon : progressIcons) {
         settle(icon);
         icon->setScale(0);
