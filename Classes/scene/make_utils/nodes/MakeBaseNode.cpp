@@ -47,8 +47,8 @@ void MakeBaseNode::letPlayerCarryTo(Vec2 worldPoint, Callback<> onArrival)
 void MakeBaseNode::growWhileHeld(Callback<> onGrab)
 {
     touchComponent->onBegan = [this, onGrab = std::move(onGrab)](const Touch&) {
-        run(scaleTo(0.3, 1.2));
         onGrab();
+        run(scaleTo(0.3, 1.2));
     };
     touchComponent->onEnded = [this](const Touch&) { run(scaleTo(0.3, 1)); };
 }

@@ -112,6 +112,16 @@ TEST_F(ToolsTest, ALiquidIsCarriedTiltedPouredOnceAndSentHome)
     EXPECT_THAT(reports, ElementsAre("arrived", "poured", "home"));
 }
 
+TEST_F(ToolsTest, ALiquidIsToldOfTheTouchBeforeItGrows)
+{
+    LiquidNode* cup = addCup();
+    cup->run(forever(rotateBy(1, 10))); // an idle wobble that the scene ends when the cup is picked up
+    cup->onTouchBegin = [cup] { cup->stopAllActions(); };
+    down(home);
+    wait(0.4);
+    EXPECT_EQ(cup->getScale(), 1.2);
+}
+
 TEST_F(ToolsTest, TheAccelerometerStaysOnForAsLongAsAnyToolWaitsToPour)
 {
     deliver(addCup());
