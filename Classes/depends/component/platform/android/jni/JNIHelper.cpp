@@ -19,6 +19,7 @@ JNIEnv* JNIHelper::getJNIEnv()
     std::string threadName = "NativeThread";
     JavaVMAttachArgs attachment{JNI_VERSION_1_6, threadName.data(), nullptr};
     void* env = nullptr;
+    // As a daemon, since no thread is ever detached: the machine's shutdown at exit waits for every other thread.
     const bool attached = machine && machine->AttachCurrentThreadAsDaemon(&env, &attachment) == JNI_OK;
     return attached ? static_cast<JNIEnv*>(env) : nullptr;
 }

@@ -28,7 +28,8 @@ public:
     static inline std::atomic<JavaVM*> stJavaVM = nullptr;
 };
 
-/// Both write under the bridges' tag: a failure as an error, a trace as a debug line.
+/// Both write under the bridges' tag: a failure as an error, a trace as a debug line. A phone's log keeps both at
+/// error priority, but here the error lines are what the player is shown on the console when something goes wrong.
 void logFromJni(const std::string& text);
 void traceFromJni(const std::string& text);
 
