@@ -140,7 +140,8 @@ void DecorationScene::placeSticker(const StickerPlace& place, int number)
 {
     stickerSprite->moveToParent(place.wearer, 3);
     stickerSprite->setPosition(place.offset);
-    stickerSprite->setTag(number);
+    if (place.tagged)
+        stickerSprite->setTag(number);
     stickerTouch = ComponentTouchMove::attachDetector(stickerSprite);
     stickerTouch->setName("cTouch");
     setTypeEnable(true);

@@ -29,6 +29,8 @@ protected:
         Vec2 offset;
         double scale;
         LunchBoxManager::PaintKind drawing;
+        /// Whether the sticker carries its number as its tag.
+        bool tagged = false;
     };
 
     /// Says what goes with opening that category.

@@ -39,7 +39,7 @@ void JuiceDecScene::itemPicked(int tab, int number, Vec2 touchPoint)
         bringBottle(number, touchPoint);
     } else {
         juice.stickerIndex = number;
-        stickOn({bottleNode, {0, -80}, 2, LunchBoxManager::kPaintJuice}, number, touchPoint);
+        stickOn({bottleNode, {0, -80}, 2, LunchBoxManager::kPaintJuice, true}, number, touchPoint);
     }
     foodOrder().setJuiceFood(juice);
 }
