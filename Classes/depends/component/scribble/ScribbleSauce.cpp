@@ -81,6 +81,7 @@ void ScribbleSauce::stamp(RenderTexture* onto, const std::vector<Vec2>& points, 
             dab->visit(painter, {});
         }
     });
+    onto->getTexture()->setSampling(Sampling::Smooth);
 }
 
 } // namespace game
