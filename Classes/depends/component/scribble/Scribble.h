@@ -58,6 +58,9 @@ public:
 
     static void antiAliasing(RenderTexture* canvas) { canvas->getTexture()->setSampling(Sampling::Smooth); }
     static void disAntiAliasing(RenderTexture* canvas) { canvas->getTexture()->setSampling(Sampling::Nearest); }
+    /// A canvas here keeps its pixels when the application goes to the background and comes back, so it watches
+    /// for neither and there is nothing to stop.
+    static void removeTargetObserver(RenderTexture* /*canvas*/) {}
 
 protected:
     virtual const std::string& getFragmentSource() const;

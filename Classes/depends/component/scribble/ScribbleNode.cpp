@@ -50,35 +50,37 @@ bool ScribbleNode::useBrush(const std::string& path, Scribble::BrushType type, d
     return true;
 }
 
-void ScribbleNode::addTarget(const std::string& path, Vec2 place)
+bool ScribbleNode::addTarget(const std::string& path, Vec2 place)
 {
     if (Ref<Sprite>& sprite = targets[path]; !sprite)
         sprite = createPlaced(path, place);
+    return true;
 }
 
-void ScribbleNode::useTarget(const std::string& path, Vec2 place)
+bool ScribbleNode::useTarget(const std::string& path, Vec2 place)
 {
     addTarget(path, place);
-    useTarget(targets[path], place);
+    return useTarget(targets[path], place);
 }
 
-void ScribbleNode::useTarget(const std::string& path)
+bool ScribbleNode::useTarget(const std::string& path)
 {
     addTarget(path);
-    useTarget(targets[path]);
+    return useTarget(targets[path]);
 }
 
-void ScribbleNode::useTarget(Sprite* sprite, Vec2 place)
+bool ScribbleNode::useTarget(Sprite* sprite, Vec2 place)
 {
     sprite->setPosition(place);
-    useTarget(sprite);
+    return useTarget(sprite);
 }
 
-void ScribbleNode::resetCanvas()
+bool ScribbleNode::resetCanvas()
 {
     canvas->getSprite()->setOpacity(255);
     canvas->getSprite()->setColor(colors::white);
     canvas->clear();
+    return true;
 }
 
 void ScribbleNode::paint(const std::string& path)

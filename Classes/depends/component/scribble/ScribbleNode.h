@@ -25,25 +25,38 @@ public:
 
     /// For setting up, not for every frame. False, with nothing changed, when there is no such picture.
     bool useBrush(const std::string& path, Scribble::BrushType type = Scribble::kBrushSolid, double brushScale = 1);
-    void useBrush(Scribble::BrushType type) { scribble->setBrushType(type); }
-    void setBrushSolid(bool solid, double rate) { scribble->setTargetSolid(solid, rate); }
+    bool useBrush(Scribble::BrushType type)
+    {
+        scribble->setBrushType(type);
+        return true;
+    }
+    bool setBrushSolid(bool solid, double rate)
+    {
+        scribble->setTargetSolid(solid, rate);
+        return true;
+    }
     void setBrushAlphaTestValue(double value) { scribble->setBrushAlphaTestValue(value); }
     void setAntiAliasingBrush(bool value) { scribble->setAntiAliasingBrush(value); }
 
     // Targets: a picture is kept once it has been added, at first in the canvas's middle unless a place is given.
+    // These always succeed.
 
     /// Both leave a picture that was added before where it is.
-    void addTarget(const std::string& path, Vec2 place);
-    void addTarget(const std::string& path) { addTarget(path, canvasSize.middle()); }
-    void useTarget(const std::string& path, Vec2 place);
-    void useTarget(const std::string& path);
-    void useTarget(Sprite* sprite, Vec2 place);
-    void useTarget(Sprite* sprite) { scribble->setTarget(sprite); }
+    bool addTarget(const std::string& path, Vec2 place);
+    bool addTarget(const std::string& path) { return addTarget(path, canvasSize.middle()); }
+    bool useTarget(const std::string& path, Vec2 place);
+    bool useTarget(const std::string& path);
+    bool useTarget(Sprite* sprite, Vec2 place);
+    bool useTarget(Sprite* sprite)
+    {
+        scribble->setTarget(sprite);
+        return true;
+    }
 
     // Canvas
 
-    /// Makes it transparent, and takes back any tint or fading of its picture.
-    void resetCanvas();
+    /// Makes it transparent, and takes back any tint or fading of its picture. Always succeeds.
+    bool resetCanvas();
     void antiAliasing() { Scribble::antiAliasing(canvas); }
     void disAntiAliasing() { Scribble::disAntiAliasing(canvas); }
 

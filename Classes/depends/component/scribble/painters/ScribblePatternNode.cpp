@@ -2,11 +2,12 @@
 
 namespace game {
 
-void ScribblePatternNode::setPattern(const std::string& path, Vec2 place)
+bool ScribblePatternNode::setPattern(const std::string& path, Vec2 place)
 {
     Sprite* pattern = createPlaced(path, place);
     getScribble()->setPattern(pattern);
     patternImage = pattern->getTexture() ? Image::load(path) : Image();
+    return true;
 }
 
 void ScribblePatternNode::replaceDrawing(Weak<Node>& held, Node* drawing, Vec2 place)

@@ -13,15 +13,23 @@ public:
     ScribblePattern* getScribble() const { return static_cast<ScribblePattern*>(ScribbleNode::getScribble()); }
     const Image& getPatternImage() const { return patternImage; }
 
-    /// The place is that of the pattern's middle on the canvas.
-    void setPattern(const std::string& path, Vec2 place);
-    void setPattern(const std::string& path) { setPattern(path, getCanvasSize().middle()); }
-    void setPatternColor(ColorF regionColor) { getScribble()->setPatternColor(regionColor); }
+    /// The place is that of the pattern's middle on the canvas. These always succeed.
+    bool setPattern(const std::string& path, Vec2 place);
+    bool setPattern(const std::string& path) { return setPattern(path, getCanvasSize().middle()); }
+    bool setPatternColor(ColorF regionColor)
+    {
+        getScribble()->setPatternColor(regionColor);
+        return true;
+    }
     void setTolerance(int steps) { getScribble()->setTolerance(steps); }
 
     using ScribbleNode::useTarget;
     /// Paints a flat colour in place of a picture.
-    void useTarget(ColorF paintColor) { getScribble()->setTarget(paintColor); }
+    bool useTarget(ColorF paintColor)
+    {
+        getScribble()->setTarget(paintColor);
+        return true;
+    }
 
 protected:
     /// Makes `drawing`, which may be null, a child in place of the one held.

@@ -12,10 +12,18 @@ public:
 
     ScribbleShape* getScribble() const { return static_cast<ScribbleShape*>(ScribbleNode::getScribble()); }
 
-    /// The place is that of the shape's middle on the canvas.
-    void setShape(const std::string& path, Vec2 place) { getScribble()->setShape(createPlaced(path, place)); }
-    void setShape(const std::string& path) { setShape(path, getCanvasSize().middle()); }
-    void useTargetColor(ColorF paintColor) { getScribble()->setTarget(paintColor); }
+    /// The place is that of the shape's middle on the canvas. These always succeed.
+    bool setShape(const std::string& path, Vec2 place)
+    {
+        getScribble()->setShape(createPlaced(path, place));
+        return true;
+    }
+    bool setShape(const std::string& path) { return setShape(path, getCanvasSize().middle()); }
+    bool useTargetColor(ColorF paintColor)
+    {
+        getScribble()->setTarget(paintColor);
+        return true;
+    }
 };
 
 } // namespace game
