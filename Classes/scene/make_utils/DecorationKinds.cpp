@@ -101,6 +101,7 @@ void DecorationBaseLayer::startPatternPainting(const std::string& maskPath, cons
                                                const Callback<>& done)
 {
     patternComponent = placeholderParent->attach<ComponentScribblePattern>(maskPath);
+    // Without a brush picture the painter would never paint, and the pattern could never be finished.
     patternComponent->setBrush("res/solid_brush.png");
     patternComponent->onEnded = [](const Touch&) { cues().stopLoopEffect(); };
     patternComponent->start();
