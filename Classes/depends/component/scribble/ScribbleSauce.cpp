@@ -51,7 +51,7 @@ bool ScribbleSauce::saveScribble(const std::string& fileName,
 
 bool ScribbleSauce::touchBegan(const Touch& touch)
 {
-    if (!enabel)
+    if (enabel == 0)
         return false;
     touchCallback(touch, touchType::Began);
     if (touchBeginEnable && drawing)

@@ -21,9 +21,9 @@ public:
     void setDrawColor(Color value) { drawColor = value; }
     double getBrushScale() const { return brushScale; }
     void setBrushScale(double value) { brushScale = value; }
-    /// Whether touches are taken at all.
-    bool getEnabel() const { return enabel; }
-    void setEnabel(bool value) { enabel = value; }
+    /// Touches are taken at all unless this is 0.
+    float getEnabel() const { return enabel; }
+    void setEnabel(float value) { enabel = value; }
     /// Whether a touch leaves a dot where it begins.
     bool getTouchBeginEnable() const { return touchBeginEnable; }
     void setTouchBeginEnable(bool value) { touchBeginEnable = value; }
@@ -53,7 +53,7 @@ private:
 
     Color drawColor = colors::white;
     double brushScale = 1;
-    bool enabel = true;
+    float enabel = 1;
     bool touchBeginEnable = false;
     bool drawing = false;
     Size canvasSize;

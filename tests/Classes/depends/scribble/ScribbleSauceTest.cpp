@@ -52,7 +52,7 @@ TEST_F(ScribbleSauceTest, ItsSwitchesSilenceMovesOrWholeTouches)
     down(at(20, 40));
     cancel();
     sauce->setDrawing(true);
-    sauce->setEnabel(false);
+    sauce->setEnabel(0);
     stroke();
     EXPECT_THAT(phases, ElementsAre(Began, Ended, Began, Cancelled));
     EXPECT_EQ(countPainted(sauce), 0);
