@@ -23,6 +23,13 @@ const char* __ubsan_default_options()
     return "print_stacktrace=1";
 }
 
+/// A large picture is decoded by a thread of its own, which is joined when the picture is first drawn or let go.
+/// One that the cache still holds at exit was never waited for, and that is no fault.
+const char* __tsan_default_options()
+{
+    return "report_thread_leaks=0";
+}
+
 /// SDL guards the pixel formats that its surfaces share with spin locks, which the sanitizer cannot see.
 const char* __tsan_default_suppressions()
 {
