@@ -16,7 +16,7 @@ TEST_F(CloseUpSpriteTest, DrawsTheTwinOverTheSameBoxOnlyWhenEnlarged)
 
     dish->setScale(2);
     EXPECT_EQ(pixelAt({118, 118}), colors::black);
-    EXPECT_EQ(pixelAt({122, 122}), Color(255, 0, 0, 255));
+    EXPECT_EQ(pixelAt({122, 122}), (Color{255, 0, 0, 255}));
 }
 
 } // namespace
